@@ -1,0 +1,67 @@
+#pragma once
+
+#include "platform/scene/behaviour.h"
+
+namespace lanternfall {
+
+class MeshRenderer;
+
+/// Spins its object while it is seen.
+class RotateObject : public Behaviour {
+public:
+    /// Degrees a second.
+    float RotationSpeedX = 0;
+    float RotationSpeedY = 0;
+    float RotationSpeedZ = 0;
+
+    void Start() override;
+    void Update() override;
+
+private:
+    const MeshRenderer* mesh_ = nullptr;
+};
+
+/// Pulses its object's scale while it is seen.
+class ScaleAnimationOnObject : public Behaviour {
+public:
+    enum class Scaletype { Coserp, Sinerp };
+
+    /// How far the scale swings each way; more than the scale itself turns the object inside out.
+    Vector3 ScalePeek{2, 2, 2};
+    Scaletype Type = Scaletype::Sinerp;
+    float Speed = 1;
+
+    void OnCreate() override { center_ = GetTransform().LocalScale(); }
+    void Start() override;
+    void Update() override;
+
+private:
+    const MeshRenderer* mesh_ = nullptr;
+    Vector3 center_;
+    float scaleTime_ = 0;
+};
+
+/// Turns the ears with the camera, wherever they are placed.
+class AudioListenerBehaviour : public Behaviour {
+public:
+    void Start() override;
+    void AfterUpdate() override;
+
+private:
+    const Transform* cameraTransform_ = nullptr;
+};
+
+/// Removes a decoration that a weak device cannot afford.
+class DestroyOn3G : public Behaviour {
+public:
+    void OnCreate() override;
+};
+
+/// Lists the loaded textures and objects in the log, a second into the scene.
+class LogResources : public Behaviour {
+public:
+    void Start() override { CallLater("Log", &LogResources::Log, 1); }
+    void Log();
+};
+
+}  // namespace lanternfall
