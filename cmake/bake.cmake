@@ -23,6 +23,50 @@ foreach(file ${data_files})
         COMMAND ${CMAKE_COMMAND} -E copy ${ASSET_SOURCES}/${file} ${BAKED_ASSETS}/${file})
 endforeach()
 
+# Fonts, cut down to the characters that the game shows.
+find_program(PYFTSUBSET pyftsubset REQUIRED)
+# Not every Python on the path has the font library; the one that runs its tool does.
+file(STRINGS ${PYFTSUBSET} font_python LIMIT_COUNT 1)
+string(REGEX REPLACE "^#! *" "" font_python "${font_python}")
+separate_arguments(font_python)
+
+function(bake_font name source)
+    find_file(FONT_${name} ${source} PATHS /usr/share/fonts/truetype PATH_SUFFIXES vollkorn wqy
+        NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+    bake_file(fonts/${name}.ttf DEPENDS ${FONT_${name}}
+        COMMAND ${PYFTSUBSET} ${FONT_${name}} --output-file=${BAKED_ASSETS}/fonts/${name}.ttf --no-hinting
+            --name-IDs=0,1,2,4,13,14,16,17 ${ARGN})
+    set(baked_files ${baked_files} PARENT_SCOPE)
+endfunction()
+
+function(bake_latin_font name source)
+    set(script ${CMAKE_SOURCE_DIR}/cmake/lining_figures.py)
+    bake_font(${name} ${source} --unicodes=20-7e,a0-ff,2013,2014,2018,2019,201c,201d,2022,2026
+        --layout-features=kern,lnum
+        COMMAND ${font_python} ${script} ${BAKED_ASSETS}/fonts/${name}.ttf DEPENDS ${script})
+    set(baked_files ${baked_files} PARENT_SCOPE)
+endfunction()
+
+bake_latin_font(text Vollkorn-Medium.ttf)
+bake_latin_font(title Vollkorn-ExtraBold.ttf)
+bake_font(chinese wqy-microhei.ttc --font-number=0 --text-file=${ASSET_SOURCES}/fonts/chinese.txt
+    --drop-tables+=FFTM DEPENDS ${ASSET_SOURCES}/fonts/chinese.txt)
+
+# Pictures. They are lettered with the baked fonts alone, so they come out the same on every machine.
+find_program(RSVG_CONVERT rsvg-convert REQUIRED)
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/fonts.conf CONTENT
+    "<fontconfig><dir>${BAKED_ASSETS}/fonts</dir><cachedir>${CMAKE_BINARY_DIR}/font-cache</cachedir></fontconfig>")
+find_assets(pictures pictures/*.svg)
+list(FILTER pictures EXCLUDE REGEX "/_")
+foreach(file ${pictures})
+    string(REGEX REPLACE "svg$" "png" picture ${file})
+    bake_file(${picture}
+        DEPENDS ${ASSET_SOURCES}/${file} ${ASSET_SOURCES}/pictures/_kit.svg
+            ${BAKED_ASSETS}/fonts/text.ttf ${BAKED_ASSETS}/fonts/title.ttf
+        COMMAND ${CMAKE_COMMAND} -E env FONTCONFIG_FILE=${CMAKE_BINARY_DIR}/fonts.conf
+            ${RSVG_CONVERT} ${ASSET_SOURCES}/${file} --output ${BAKED_ASSETS}/${picture})
+endforeach()
+
 add_custom_target(bake ALL DEPENDS ${baked_files})
 
 # A file whose source is gone would still be found by the game.
