@@ -12,6 +12,8 @@ public:
     int Height = 0;
     /// A PNG file.
     std::string File;
+    /// For a picture made at run time, in place of a file: its rows from the bottom up.
+    std::vector<PackedColor> Pixels;
 };
 
 enum class BlendMode { Opaque, Alpha, Additive };
