@@ -1,0 +1,223 @@
+#include "content/scenery/scenery.h"
+
+#include <algorithm>
+
+#include "content/scenery/light_map.h"
+#include "platform/graphics/particle_emitter.h"
+#include "platform/graphics/renderers.h"
+#include "platform/scene/scene_object.h"
+
+namespace lanternfall {
+namespace {
+
+// Smaller chunks cull more closely but cost more draw calls. The view is wider than it is deep.
+constexpr Vector2 kChunk{14, 10};
+// Anything lower is drawn as ground: it takes the ground's shadows and casts none.
+constexpr float kLowProp = 0.42f;
+// Props store their colours divided by this, so that lamps can brighten them.
+constexpr float kPropRange = 2;
+
+/// Meshes of one material, one for each square of the map.
+class Chunks {
+public:
+    Mesh& At(Vector3 point) {
+        const std::pair key{CeilToInt(point.z / kChunk.y), CeilToInt(point.x / kChunk.x)};
+        if (!last_ || key != lastKey_) last_ = &meshes_[lastKey_ = key];
+        if (!*last_) *last_ = std::make_shared<Mesh>();
+        return **last_;
+    }
+
+    /// With a light map, the meshes get their places in it.
+    void CreateObjects(const std::string& name, Surface surface, const LightMap* lightMap,
+                       SceneObject& parent) {
+        const auto material = std::make_shared<Material>(std::move(surface));
+        for (auto& entry : meshes_) {
+            Mesh& mesh = *entry.second;
+            mesh.Positions.shrink_to_fit();
+            mesh.Normals.shrink_to_fit();
+            mesh.Colors.shrink_to_fit();
+            mesh.Uvs.resize(lightMap ? mesh.Positions.size() : 0);
+            for (std::size_t i = 0; i < mesh.Uvs.size(); ++i) mesh.Uvs[i] = lightMap->UvOf(mesh.Positions[i]);
+            mesh.RecalculateBounds();
+            CreateMeshObject(name, entry.second, &parent).Get<MeshRenderer>()->Material = material;
+        }
+    }
+
+private:
+    std::map<std::pair<int, int>, Ref<Mesh>> meshes_;
+    std::pair<int, int> lastKey_;
+    Ref<Mesh>* last_ = nullptr;
+};
+
+Vector3 OriginOf(const Matrix4& placement) { return placement.TransformPoint({}); }
+
+bool IsLow(const Prop& prop, const Matrix4& placement) {
+    return prop.Height() * placement.m[5] < kLowProp && !prop.Light;
+}
+
+Facet Shaded(Facet facet, float shade) {
+    for (Color& color : facet.Colors) color = color.Shaded(shade);
+    return facet;
+}
+
+void AddLamp(LightMap& lightMap, const Prop& prop, const Matrix4& placement) {
+    if (prop.Light)
+        lightMap.AddLamp({placement.TransformPoint(prop.Light->At), prop.Light->Radius, prop.Light->Tint});
+}
+
+Floor ReadStageFloor(const DataNode& data, const Landscape& landscape) {
+    data.AllowOnly({"at", "radius", "size", "turn", "outline", "line", "width", "y", "floor", "edge"});
+    Floor floor{.Outline = ReadOutline(data), .Height = data["y"].Float(0), .Width = data["width"].Float(0)};
+    for (const DataNode& point : data["line"].Items())
+        floor.Spine.push_back(AtHeight(point.Vec2(), floor.Height));
+    landscape.Style(floor, data);
+    return floor;
+}
+
+}  // namespace
+
+Scenery::Scenery(const Landscape& landscape) : landscape_(landscape), terrain_(landscape) {
+    terrain_.AddFacets(ground_);
+    for (const Floor& floor : landscape.Floors.Floors()) {
+        if (floor.Style && floor.Style->Paved) Pave(floor);
+    }
+    for (const PlacedProp& prop : landscape.Props) {
+        if (!prop.Separate) Add(*prop.Model, PlacementOf(prop));
+    }
+    for (const Border& border : landscape.Floors.Borders()) {
+        const Floor& floor = landscape.Floors.Floors()[border.Floor];
+        if (floor.Edge) AddEdging(Shifted(border.Points, floor.Edge->Offset), *floor.Edge, &floor);
+    }
+    for (const EdgeLine& line : landscape.Lines) AddEdging(line.Points, *line.Style, nullptr);
+    int seed = 100;
+    for (const ScatterRule& rule : landscape.Setting->Scatter) Scatter(rule, ++seed);
+}
+
+float Scenery::HeightAt(Vector2 point) const {
+    if (const Floor* floor = landscape_.Floors.FloorAt(point)) return floor->HeightNear(point);
+    return terrain_.At(point).value_or(Terrain::Spot{}).Height;
+}
+
+Matrix4 Scenery::PlacementOf(const PlacedProp& prop) const {
+    return Matrix4::Compose(PositionOf(prop), Quaternion::FromYaw(prop.Yaw), Vector3::One() * prop.Scale);
+}
+
+SceneObject& Scenery::CreateAnchor(const PlacedProp& prop, SceneObject* parent) const {
+    SceneObject& anchor = SceneObject::Create(prop.Model->Name, parent);
+    anchor.GetTransform().SetPosition(PositionOf(prop));
+    anchor.GetTransform().SetRotation(Quaternion::FromYaw(prop.Yaw));
+    anchor.GetTransform().SetLocalScale(Vector3::One() * prop.Scale);
+    return anchor;
+}
+
+float Scenery::HidingArea(const PlacedProp& prop) const {
+    const Matrix4 placement = PlacementOf(prop);
+    float area = 0;
+    for (const Facet& local : prop.Model->Body.Facets) {
+        const Facet facet = local.Placed(placement);
+        const float fromAbove =
+            Cross(facet.Points[1] - facet.Points[0], facet.Points[2] - facet.Points[0]).y / 2;
+        if (fromAbove > 0 && facet.Centre().y > landscape_.Floors.Headroom(OnMap(facet.Centre())))
+            area += fromAbove;
+    }
+    return area;
+}
+
+void Scenery::Add(const Prop& prop, const Matrix4& placement, float shade) {
+    instances_.push_back({&prop, placement, shade});
+}
+
+void Scenery::AddSpan(const Prop& prop, Vector3 from, Vector3 to) {
+    const Vector3 half = (to - from) / 2;
+    const Vector3 across = Cross(half, Vector3::Up()).Normalized();
+    const Vector3 middle = from + half;
+    Add(prop,
+        {{half.x, half.y, half.z, 0, 0, 1, 0, 0, across.x, 0, across.z, 0, middle.x, middle.y, middle.z, 1}},
+        random_.Range(0.93f, 1.07f));
+}
+
+SceneObject& Scenery::Build() const {
+    LightMap lightMap(terrain_.Extent(), *landscape_.Setting);
+    for (const Facet& facet : ground_.Facets) lightMap.AddGround(facet);
+    for (const Instance& instance : instances_) {
+        if (IsLow(*instance.Model, instance.Placement)) continue;
+        for (const Facet& facet : instance.Model->Body.Facets)
+            lightMap.AddCaster(facet.Placed(instance.Placement));
+        AddLamp(lightMap, *instance.Model, instance.Placement);
+    }
+    for (const PlacedProp& prop : landscape_.Props) {
+        if (prop.Separate) AddLamp(lightMap, *prop.Model, PlacementOf(prop));
+        if (prop.Model->Kind == Prop::Role::Breakable)
+            lightMap.AddContact(prop.At, prop.Model->Radius() * prop.Scale * 2.2f);
+    }
+
+    Chunks ground;
+    Chunks props;
+    for (const Facet& facet : ground_.Facets) AppendFacet(ground.At(facet.Points[0]), facet);
+    for (const Instance& instance : instances_) {
+        const Vector3 origin = OriginOf(instance.Placement);
+        const bool low = IsLow(*instance.Model, instance.Placement);
+        const auto lamps =
+            low ? std::vector<Prop::Lamp>{} : lightMap.LampsNear(origin, instance.Model->Radius());
+        for (const Facet& local : instance.Model->Body.Facets) {
+            Facet facet =
+                Shaded(local.Placed(instance.Placement), low ? instance.Shade : instance.Shade / kPropRange);
+            if (!low) lightMap.Light(facet, lamps);
+            AppendFacet((low ? ground : props).At(origin), facet);
+        }
+    }
+    SceneObject& root = SceneObject::Create("Scenery");
+    props.CreateObjects("Props", {.Tint = Color::White().Shaded(kPropRange)}, nullptr, root);
+    ground.CreateObjects("Terrain",
+                         {.Tint = Color::White().Shaded(LightMap::kRange), .MainTexture = lightMap.Paint()},
+                         &lightMap, root);
+    return root;
+}
+
+SceneObject& BuildStage(const DataNode& stage, Camera* camera) {
+    stage.AllowOnly({"place", "look", "radius", "floors", "lands", "lines", "props"});
+    Landscape landscape(stage);
+    landscape.StageRadius = stage["radius"] ? stage["radius"].FloatIn(2, 80) : 24;
+    std::vector<Floor> floors;
+    for (const DataNode& floor : stage["floors"].Items()) floors.push_back(ReadStageFloor(floor, landscape));
+    if (floors.empty()) stage["floors"].Fail("at least one floor");
+    landscape.Floors = Ground(std::move(floors));
+    const Scenery scenery(landscape);
+    SceneObject& root = scenery.Build();
+    for (const PlacedProp& prop : landscape.Props) {
+        if (prop.Model->Limbs.empty() && prop.Model->Ornaments.empty()) continue;
+        SceneObject& anchor = scenery.CreateAnchor(prop, &root);
+        CreateLimbs(*prop.Model, anchor);
+        CreateOrnaments(*prop.Model, anchor);
+    }
+    AddWeather(*landscape.Setting, root);
+    if (camera) landscape.Setting->ApplySky(*camera);
+    return root;
+}
+
+void AddWeather(const Place& place, SceneObject& centre) {
+    if (!place.Drift) return;
+    constexpr float kLife = 5;
+    const Weather& weather = *place.Drift;
+    const BlendMode blend = weather.Glows ? BlendMode::Additive : BlendMode::Alpha;
+    centre.Add<ParticleEmitter>().Settings = std::make_shared<ParticleSettings>(ParticleSettings{
+        .Material = std::make_shared<Material>(Surface{
+            .Blend = blend, .Depth = DepthMode::TestOnly, .Lit = false, .Fogged = false, .TwoSided = true}),
+        .Faces = ParticleSettings::Facing::Tumble,
+        .Rate = weather.Rate,
+        .Duration = -1,
+        .Offset = Vector3{0, 2.5f, 4} - weather.Wind * (kLife / 2),
+        .Area = {30, 3, 24},
+        .Direction = weather.Wind.Normalized(),
+        .Spread = {0, 25},
+        .Speed = {weather.Wind.Length() * 0.7f, weather.Wind.Length() * 1.3f},
+        .Life = {kLife * 0.7f, kLife},
+        .Size = {weather.Size * 0.7f, weather.Size * 1.2f},
+        .Stretch = 1.4f,
+        .Spin = {60, 220},
+        .StartColor = weather.Tint,
+        .EndColor = weather.Tint.WithAlpha(0.3f),
+    });
+}
+
+}  // namespace lanternfall
