@@ -1,0 +1,63 @@
+#include "host/graphics/image.h"
+
+#include <stb/stb_image.h>
+#include <stb/stb_image_write.h>
+
+#include <stdexcept>
+
+#include "host/read_file.h"
+
+namespace lanternfall {
+namespace {
+
+constexpr int kChannels = sizeof(PackedColor);
+constexpr int kSheetGap = 4;
+
+}  // namespace
+
+std::optional<Image> Image::LoadPng(const std::string& path) {
+    const std::vector<std::uint8_t> file = ReadFile(path);
+    if (file.empty()) return std::nullopt;
+    Image image;
+    stbi_set_flip_vertically_on_load(true);
+    auto* pixels = reinterpret_cast<PackedColor*>(stbi_load_from_memory(
+        file.data(), static_cast<int>(file.size()), &image.Width, &image.Height, nullptr, kChannels));
+    if (!pixels) return std::nullopt;
+    image.Pixels.assign(pixels, pixels + static_cast<std::size_t>(image.Width) * image.Height);
+    stbi_image_free(pixels);
+    return image;
+}
+
+Image Image::Filled(int width, int height, PackedColor color) {
+    return {width, height, std::vector<PackedColor>(static_cast<std::size_t>(width) * height, color)};
+}
+
+Image Image::Sheet(std::span<const Image> images, int columns) {
+    int cellWidth = 0;
+    int cellHeight = 0;
+    for (const Image& image : images) {
+        cellWidth = std::max(cellWidth, image.Width + kSheetGap);
+        cellHeight = std::max(cellHeight, image.Height + kSheetGap);
+    }
+    const int count = static_cast<int>(images.size());
+    columns = std::max(1, std::min(columns, count));
+    const int rows = (count + columns - 1) / columns;
+    Image sheet = Filled(columns * cellWidth + kSheetGap, rows * cellHeight + kSheetGap, Color::Black());
+    for (int i = 0; i < count; ++i) {
+        const int left = i % columns * cellWidth + kSheetGap;
+        const int bottom = (rows - 1 - i / columns) * cellHeight + kSheetGap;
+        for (int y = 0; y < images[i].Height; ++y) {
+            std::copy_n(&images[i].At(0, y), images[i].Width, &sheet.At(left, bottom + y));
+        }
+    }
+    return sheet;
+}
+
+void Image::SavePng(const std::string& path) const {
+    stbi_flip_vertically_on_write(true);
+    if (!stbi_write_png(path.c_str(), Width, Height, kChannels, Pixels.data(), Width * kChannels)) {
+        throw std::runtime_error("cannot write " + path);
+    }
+}
+
+}  // namespace lanternfall
