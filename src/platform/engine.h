@@ -55,14 +55,14 @@ public:
 
 private:
     void DeliverInput();
-    void RunPhysicsSteps(double frameEnd);
+    void RunPhysicsSteps();
     void Animate();
     void Present();
     void EndFrame();
     void SwitchScene();
 
     std::unique_ptr<Systems> systems_;
-    double nextStep_ = 0;
+    double unsteppedTime_ = 0;
     bool drawing_ = true;
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/math/geometry.h"
+
 namespace lanternfall {
 
 enum class ScreenOrientation { Portrait, Landscape };
@@ -9,6 +11,7 @@ class Screen {
 public:
     static int Width() { return width_; }
     static int Height() { return height_; }
+    static Rect Area() { return {0, 0, static_cast<float>(width_), static_cast<float>(height_)}; }
     static float Aspect() { return static_cast<float>(width_) / static_cast<float>(height_); }
     static ScreenOrientation Orientation() {
         return width_ >= height_ ? ScreenOrientation::Landscape : ScreenOrientation::Portrait;

@@ -81,6 +81,8 @@ private:
         float FadeRate = 0;
         /// Past its end: it only lingers to hand over to the layers below without a jump.
         bool Ended = false;
+
+        void Fade(float target, float seconds);
     };
 
     int IndexOf(ClipName name) const;
@@ -88,14 +90,19 @@ private:
     int PlaybackOf(int entry) const;
     int Begin(int entry);
     void FadeTo(int playback, float seconds);
+    int LayerOf(const Playback& playback) const { return entries_[playback.Entry].Layer; }
+    void DropFaded();
     void Step(Playback& playback, float delta) const;
     void Pose();
     void Apply(Entry& entry, float time, float share);
+    void ApplyJoints(const AnimationClip& clip, float time, float share);
+    void FindTargets(Entry& entry) const;
 
     std::vector<Entry> entries_;
     std::vector<Playback> playbacks_;
     std::vector<int> queue_;
     Handle<SkinnedMeshRenderer> skin_;
+    std::vector<JointPose> blendedPose_;
 };
 
 }  // namespace lanternfall

@@ -18,7 +18,8 @@ public:
     void Advance(float delta);
 
 private:
-    Vector3 points_[4];
+    Vector3 start_;
+    Vector3 end_;
     float elapsed_ = 0;
     float duration_ = 0;
 };

@@ -59,6 +59,7 @@ public:
     /// Off: no new particles, and the living ones fly on.
     bool Emitting = true;
 
+    bool HasParticles() const { return !particles_.empty(); }
     /// Has living particles, or will throw more.
     bool IsAlive() const;
     /// True while any emitter of the object or its descendants is alive.
@@ -81,12 +82,12 @@ private:
         float Spin;
     };
 
-    int DueBy(float age) const;
     void Emit();
 
     std::vector<Particle> particles_;
     float age_ = 0;
-    int emitted_ = 0;
+    /// Particles that are due, with the fraction left over from the last frame.
+    float owed_ = 0;
 };
 
 }  // namespace lanternfall

@@ -36,10 +36,12 @@ private:
         bool Announced = false;
         bool Lifted = false;
         bool Canceled = false;
+        bool Gone = false;
     };
 
     Finger* Held(Pointer pointer);
     int FreeId() const;
+    static Touch Report(Finger& finger);
 
     std::vector<Finger> fingers_;
     std::vector<Touch> touches_;

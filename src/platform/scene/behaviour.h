@@ -70,6 +70,7 @@ private:
     void Schedule(std::string_view name, std::function<void()> call, float delay, float interval);
     void OnRunningChanged() final;
     void OnObjectDeactivated() final;
+    void OnLifeEnded() final;
 
     bool phases_[kPhaseCount] = {};
     bool started_ = false;

@@ -38,6 +38,7 @@ private:
     /// The engine's own bookkeeping, which an override of `OnEnable` or `OnDisable` cannot skip.
     virtual void OnRunningChanged() {}
     virtual void OnObjectDeactivated() {}
+    virtual void OnLifeEnded() {}
     void SyncRunning();
 
     SceneObject* object_ = nullptr;

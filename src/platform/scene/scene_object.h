@@ -71,6 +71,7 @@ public:
 private:
     friend class Component;
     friend class Scene;
+    friend class Scheduler;
     friend class Transform;
 
     explicit SceneObject(std::string name);

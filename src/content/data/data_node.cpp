@@ -1,0 +1,183 @@
+#include "content/data/data_node.h"
+
+#include <charconv>
+#include <nlohmann/json.hpp>
+
+#include "platform/log.h"
+
+namespace lanternfall {
+
+using Json = nlohmann::ordered_json;
+
+struct DataNode::Document {
+    std::string File;
+    Json Root;
+};
+
+namespace {
+
+constexpr float kLargestNumber = 1e6f;
+/// Readers and the error text recurse, so a file nested without end would overflow the stack.
+constexpr int kDeepestNesting = 40;
+constexpr std::size_t kLongestQuote = 60;
+
+const Json& JsonOf(const void* value) { return *static_cast<const Json*>(value); }
+
+std::string Quote(const void* value) {
+    if (!value) return "nothing";
+    const std::string text = JsonOf(value).dump(-1, ' ', true, Json::error_handler_t::replace);
+    return text.size() <= kLongestQuote ? text : text.substr(0, kLongestQuote) + "...";
+}
+
+std::string Join(const std::vector<std::string_view>& names) {
+    std::string joined;
+    for (const std::string_view name : names) joined.append(joined.empty() ? "" : ", ").append(name);
+    return joined;
+}
+
+}  // namespace
+
+DataNode DataNode::Parse(std::string_view text, std::string file) {
+    const auto document = std::make_shared<Document>();
+    document->File = std::move(file);
+    const auto checkDepth = [&](int depth, Json::parse_event_t, const Json&) {
+        if (depth > kDeepestNesting) throw DataError(document->File + ": expected less deeply nested JSON");
+        return true;
+    };
+    try {
+        document->Root = Json::parse(text, checkDepth, true, true);
+    } catch (const Json::exception& error) {
+        const std::string_view what = error.what();
+        throw DataError(document->File + ": " + std::string(what.substr(what.find("] ") + 2)));
+    }
+    DataNode root;
+    root.document_ = document;
+    root.value_ = &document->Root;
+    return root;
+}
+
+bool DataNode::IsNumber() const { return value_ && JsonOf(value_).is_number(); }
+bool DataNode::IsBool() const { return value_ && JsonOf(value_).is_boolean(); }
+bool DataNode::IsText() const { return value_ && JsonOf(value_).is_string(); }
+bool DataNode::IsList() const { return value_ && JsonOf(value_).is_array(); }
+bool DataNode::IsObject() const { return value_ && JsonOf(value_).is_object(); }
+
+DataNode DataNode::Child(const void* value, std::string step, std::string key) const {
+    DataNode child;
+    child.document_ = document_;
+    child.value_ = value;
+    child.path_ = path_ + step;
+    child.key_ = std::move(key);
+    return child;
+}
+
+DataNode DataNode::operator[](std::string_view key) const {
+    if (value_ && !IsObject()) Fail("an object");
+    const Json* member = nullptr;
+    if (value_) {
+        const auto found = JsonOf(value_).find(key);
+        if (found != JsonOf(value_).end()) member = &*found;
+    }
+    return Child(member, (path_.empty() ? "" : ".") + std::string(key), std::string(key));
+}
+
+DataNode DataNode::At(std::size_t index) const {
+    if (value_ && !IsList()) Fail("a list");
+    const Json* item = value_ && index < JsonOf(value_).size() ? &JsonOf(value_)[index] : nullptr;
+    return Child(item, std::string("[").append(std::to_string(index)).append("]"), {});
+}
+
+std::vector<DataNode> DataNode::Items() const {
+    std::vector<DataNode> items;
+    while (DataNode item = At(items.size())) items.push_back(std::move(item));
+    return items;
+}
+
+std::vector<DataNode> DataNode::Members() const {
+    if (!value_) return {};
+    if (!IsObject()) Fail("an object");
+    std::vector<DataNode> members;
+    for (const auto& member : JsonOf(value_).items()) {
+        members.push_back(Child(&member.value(), (path_.empty() ? "" : ".") + member.key(), member.key()));
+    }
+    return members;
+}
+
+void DataNode::AllowOnly(std::initializer_list<std::string_view> keys) const {
+    if (!value_) return;
+    if (!IsObject()) Fail("an object");
+    for (const auto& member : JsonOf(value_).items()) {
+        if (std::find(keys.begin(), keys.end(), member.key()) != keys.end()) continue;
+        throw DataError(Place() + ": expected only the members " + Join(keys) + ", found \"" + member.key() +
+                        "\"");
+    }
+}
+
+float DataNode::Float() const {
+    if (!IsNumber()) Fail("a number");
+    return FloatIn(-kLargestNumber, kLargestNumber);
+}
+
+float DataNode::FloatIn(float low, float high) const {
+    if (IsNumber() && std::abs(JsonOf(value_).get<double>()) <= kLargestNumber) {
+        const auto number = JsonOf(value_).get<float>();
+        if (number >= low && number <= high) return number;
+    }
+    Fail("a number from " + ToText(low) + " to " + ToText(high));
+}
+
+int DataNode::Int() const { return IntIn(-static_cast<int>(kLargestNumber), static_cast<int>(kLargestNumber)); }
+
+int DataNode::IntIn(int low, int high) const {
+    if (value_ && JsonOf(value_).is_number_integer()) {
+        const auto number = JsonOf(value_).get<double>();
+        if (number >= low && number <= high) return static_cast<int>(number);
+    }
+    Fail("a whole number from " + std::to_string(low) + " to " + std::to_string(high));
+}
+
+bool DataNode::Bool() const {
+    if (!IsBool()) Fail("true or false");
+    return JsonOf(value_).get<bool>();
+}
+
+const std::string& DataNode::Text() const {
+    if (!IsText()) Fail("a text");
+    return JsonOf(value_).get_ref<const std::string&>();
+}
+
+Vector2 DataNode::Vec2() const {
+    if (!IsList() || JsonOf(value_).size() != 2) Fail("a list of two numbers");
+    return {At(0).Float(), At(1).Float()};
+}
+
+Vector3 DataNode::Vec3() const {
+    if (!IsList() || JsonOf(value_).size() != 3) Fail("a list of three numbers");
+    return {At(0).Float(), At(1).Float(), At(2).Float()};
+}
+
+Color DataNode::Rgba() const {
+    const std::string_view text = IsText() ? Text() : std::string_view();
+    if (text.starts_with('#') && (text.size() == 7 || text.size() == 9)) {
+        std::uint32_t digits = 0;
+        const char* end = text.data() + text.size();
+        if (std::from_chars(text.data() + 1, end, digits, 16).ptr == end) {
+            if (text.size() == 7) return Color::FromHex(digits);
+            return Color::FromHex(digits >> 8).WithAlpha(static_cast<float>(digits & 255) / 255);
+        }
+    }
+    Fail("a colour such as \"#d6452f\"");
+}
+
+std::string DataNode::Place() const {
+    const std::string file = document_ ? document_->File : "(no file)";
+    return path_.empty() ? file : file + ": " + path_;
+}
+
+void DataNode::Fail(std::string_view expected) const {
+    throw DataError(Place() + ": expected " + std::string(expected) + ", found " + Quote(value_));
+}
+
+void DataNode::FailOneOf(const std::vector<std::string_view>& names) const { Fail("one of " + Join(names)); }
+
+}  // namespace lanternfall

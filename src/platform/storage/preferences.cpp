@@ -1,0 +1,129 @@
+#include "platform/storage/preferences.h"
+
+#include <limits>
+#include <nlohmann/json.hpp>
+
+#include "platform/log.h"
+#include "platform/systems.h"
+
+namespace lanternfall {
+
+using Json = nlohmann::json;
+using Copy = PreferenceStorage::Copy;
+
+struct PreferenceStore::Values {
+    Json Object = Json::object();
+
+    std::string Text() const { return Object.dump(1, ' ', false, Json::error_handler_t::replace) + "\n"; }
+};
+
+namespace {
+
+constexpr float kRetrySeconds = 2;
+/// Writing is recursive, so a text nested without end would overflow the stack.
+constexpr int kDeepestNesting = 8;
+
+std::optional<Json> ParseObject(const std::string& text) {
+    bool tooDeep = false;
+    const auto checkDepth = [&](int depth, Json::parse_event_t, const Json&) {
+        tooDeep |= depth > kDeepestNesting;
+        return !tooDeep;
+    };
+    Json parsed = Json::parse(text, checkDepth, false);
+    if (tooDeep || !parsed.is_object()) return {};
+    return parsed;
+}
+
+const Json* Find(std::string_view key) {
+    const Json& object = Systems::Current().Preferences.Read().Object;
+    const auto found = object.find(key);
+    return found == object.end() ? nullptr : &*found;
+}
+
+void Store(std::string_view key, Json value) {
+    const Json* old = Find(key);
+    if (old && *old == value && old->is_number_float() == value.is_number_float()) return;
+    Systems::Current().Preferences.Change().Object[std::string(key)] = std::move(value);
+}
+
+}  // namespace
+
+PreferenceStore::PreferenceStore(std::unique_ptr<PreferenceStorage> storage)
+    : storage_(std::move(storage)), values_(std::make_unique<Values>()) {
+    if (!storage_ || Load(Copy::Main) || !Load(Copy::Backup)) return;
+    Log::Warning("continuing from the backup " + storage_->Describe(Copy::Backup));
+    changed_ = true;
+}
+
+PreferenceStore::~PreferenceStore() = default;
+
+bool PreferenceStore::Load(Copy copy) {
+    const std::optional<std::string> text = storage_->Read(copy);
+    if (!text) return false;
+    if (std::optional<Json> object = ParseObject(*text)) {
+        values_->Object = std::move(*object);
+        return true;
+    }
+    const bool moved = storage_->SetAside(copy);
+    if (!moved) inTheWay_.push_back(copy);
+    Log::Warning("the saved game " + storage_->Describe(copy) + " is damaged; it " +
+                 (moved ? "was moved aside" : "is left as it is"));
+    return false;
+}
+
+PreferenceStore::Values& PreferenceStore::Change() {
+    changed_ = true;
+    return *values_;
+}
+
+void PreferenceStore::EndFrame(float unscaledDelta) {
+    untilRetry_ = std::max(0.0f, untilRetry_ - unscaledDelta);
+    if (untilRetry_ <= 0) Flush();
+}
+
+void PreferenceStore::Flush() {
+    if (!changed_ || !storage_) return;
+    const std::optional<std::string> failure = Save();
+    if (failure && !failing_) Log::Warning("cannot save the game, and will keep trying: " + *failure);
+    changed_ = failing_ = failure.has_value();
+    untilRetry_ = failing_ ? kRetrySeconds : 0;
+}
+
+std::optional<std::string> PreferenceStore::Save() {
+    std::erase_if(inTheWay_, [this](Copy copy) { return storage_->SetAside(copy); });
+    if (!inTheWay_.empty()) return "the damaged " + storage_->Describe(inTheWay_.front()) + " is in the way";
+    return storage_->Write(values_->Text());
+}
+
+int Preferences::GetInt(std::string_view key, int fallback) {
+    const Json* value = Find(key);
+    if (!value || !value->is_number_integer()) return fallback;
+    using Limits = std::numeric_limits<int>;
+    return static_cast<int>(std::clamp<double>(value->get<double>(), Limits::min(), Limits::max()));
+}
+
+float Preferences::GetFloat(std::string_view key, float fallback) {
+    const Json* value = Find(key);
+    const bool fits =
+        value && value->is_number() && std::abs(value->get<double>()) <= std::numeric_limits<float>::max();
+    return fits ? value->get<float>() : fallback;
+}
+
+std::string Preferences::GetString(std::string_view key, std::string_view fallback) {
+    const Json* value = Find(key);
+    return value && value->is_string() ? value->get<std::string>() : std::string(fallback);
+}
+
+void Preferences::SetInt(std::string_view key, int value) { Store(key, value); }
+
+void Preferences::SetFloat(std::string_view key, float value) {
+    Store(key, std::isfinite(value) ? value : 0.0f);
+}
+
+void Preferences::SetString(std::string_view key, std::string_view value) { Store(key, std::string(value)); }
+
+bool Preferences::Has(std::string_view key) { return Find(key) != nullptr; }
+
+std::string Preferences::Text() { return Systems::Current().Preferences.Read().Text(); }
+
+}  // namespace lanternfall
