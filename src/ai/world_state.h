@@ -117,6 +117,9 @@ private:
 /// step of a search. Properties are stored in place, so no write or copy allocates.
 class WorldState {
 public:
+    WorldState() = default;
+    WorldState(std::initializer_list<WorldStateProp> props);
+
     /// Null for an unset key. Read it at once: the next write of the key changes it.
     const WorldStateProp* GetWSProperty(E_PropKey key) const { return set_.Has(key) ? &Slot(key) : nullptr; }
     bool IsWSPropertySet(E_PropKey key) const { return set_.Has(key); }
@@ -128,6 +131,8 @@ public:
     /// The values of `E_EVENT` and `E_ORDER`; none while unset.
     E_EventTypes Event() const { return ValueOf(E_PropKey::E_EVENT).GetEvent(); }
     AgentOrder::E_OrderType Order() const { return ValueOf(E_PropKey::E_ORDER).GetOrder(); }
+    /// Drops the player's order if it is of that type; a newer one stays.
+    void ConsumeOrder(AgentOrder::E_OrderType order);
 
     void SetWSProperty(E_PropKey key, const WorldStateProp::Value& value) {
         Slot(key) = {key, value, Time::SinceLevelLoad()};

@@ -35,7 +35,7 @@ public:
 
     private:
         std::deque<CacheData> instances_;
-        Queue<CacheData> Cache;
+        Queue<CacheData*> Cache;
         std::vector<CacheData*> playing_;
         /// Handed back, and waiting for `Recycle`.
         std::vector<CacheData*> InUse;

@@ -16,6 +16,9 @@ struct LiveHumanCache {
     Ref<const Template> Prefab;
     ObjectCache Cache;
 
+    /// Null for a type without a template of its own.
+    static const char* TemplatePath(E_EnemyType type);
+
     void Init();
     /// Null when all are taken.
     SceneObject* Get() { return Cache.Get(); }
@@ -28,6 +31,9 @@ struct DeadHumanCache {
     E_EnemyType EnemyType = E_EnemyType::None;
     int MaxCount = 0;
     std::array<ObjectCache, static_cast<std::size_t>(E_DeadBodyType::Max)> Cache;
+
+    /// Null for a type that cannot be cut.
+    static const char* TemplatePath(E_EnemyType type, E_DeadBodyType cut);
 
     void Init();
     /// Null when all of that cut are taken.

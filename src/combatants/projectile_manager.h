@@ -27,7 +27,7 @@ public:
     void Update();
 
 private:
-    bool Reaches(const Agent& player) const;
+    bool Reaches(const Agent& player, Vector3 from) const;
 };
 
 /// The arrows of a level. It never grows.

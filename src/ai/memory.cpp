@@ -1,0 +1,117 @@
+#include "ai/memory.h"
+
+#include <deque>
+
+#include "core/agent.h"
+#include "core/queue.h"
+#include "platform/log.h"
+
+namespace lanternfall {
+
+namespace {
+
+struct FactPool {
+    std::deque<Fact> All;
+    Queue<Fact*> m_Unused;
+};
+
+FactPool& Pool() {
+    static FactPool pool;
+    return pool;
+}
+
+std::size_t ListOf(const Fact& fact) { return static_cast<std::size_t>(fact.FactType); }
+
+}  // namespace
+
+void Fact::SetEventType(E_EventTypes event) {
+    event_ = event;
+    Mark(E_DataTypes::E_EVENT);
+}
+
+void Fact::SetPosition(Vector3 position) {
+    position_ = position;
+    Mark(E_DataTypes::E_POS);
+}
+
+void Fact::SetDirection(Vector3 direction) {
+    direction_ = direction;
+    Mark(E_DataTypes::E_DIR);
+}
+
+void Fact::SetAgent(class Agent* agent) {
+    agent_ = agent;
+    Mark(E_DataTypes::E_AGENT);
+}
+
+void Fact::Reset(E_FactType newType) {
+    FactType = newType;
+    Belief = 0;
+    position_ = direction_ = {};
+    agent_ = nullptr;
+    Deleted = false;
+    m_DataTypesSet.reset();
+}
+
+bool Fact::MatchesQuery(const Fact& query) const {
+    return !Deleted && (!query.Has(E_DataTypes::E_EVENT) || query.event_ == event_);
+}
+
+void Fact::DecreaseBelief() { Belief = std::max(0.0f, Belief - Time::Delta() / LiveTime); }
+
+std::string Fact::ToString() const {
+    constexpr const char* kTypeNames[] = {"E_FACT_INVALID", "E_EVENT", "E_ENEMY", "E_COUNT"};
+    std::string text = std::string("Fact : ") + kTypeNames[static_cast<int>(FactType) + 1];
+    if (Has(E_DataTypes::E_EVENT)) text.append(" ").append(NameOf(event_));
+    return text;
+}
+
+Fact* FactsFactory::Create(Fact::E_FactType type) {
+    Fact* fact = Pool().m_Unused.Dequeue();
+    if (!fact) return &Pool().All.emplace_back(type);
+    fact->Reset(type);
+    return fact;
+}
+
+void FactsFactory::Return(Fact* fact) { Pool().m_Unused.Enqueue(fact); }
+
+int FactsFactory::CountInAction() { return static_cast<int>(Pool().All.size() - Pool().m_Unused.Count()); }
+
+void FactsFactory::Report() { Log::Info("Fact Factory in action " + std::to_string(CountInAction())); }
+
+void Memory::AddFact(Fact* fact) {
+    fact->Deleted = false;
+    m_Facts[ListOf(*fact)].push_back(fact);
+}
+
+void Memory::RemoveFact(Fact* fact) {
+    // A fact that went back twice would later be handed to two characters at once.
+    if (std::erase(m_Facts[ListOf(*fact)], fact) == 0) return;
+    fact->Deleted = true;
+    FactsFactory::Return(fact);
+}
+
+Fact* Memory::GetFact(const Fact& query) const {
+    if (ListOf(query) >= m_Facts.size()) return nullptr;
+    const std::vector<Fact*>& facts = m_Facts[ListOf(query)];
+    const auto newest =
+        std::find_if(facts.rbegin(), facts.rend(), [&](const Fact* fact) { return fact->MatchesQuery(query); });
+    return newest == facts.rend() ? nullptr : *newest;
+}
+
+void Memory::Update() {
+    for (std::vector<Fact*>& facts : m_Facts) {
+        for (std::size_t i = facts.size(); i-- > 0;) {
+            facts[i]->DecreaseBelief();
+            if (facts[i]->Belief == 0) RemoveFact(facts[i]);
+        }
+    }
+}
+
+void Memory::Reset() {
+    for (std::vector<Fact*>& facts : m_Facts) {
+        while (!facts.empty()) RemoveFact(facts.front());
+    }
+}
+
+}  // namespace lanternfall
