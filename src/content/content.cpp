@@ -1,6 +1,8 @@
 #include "content/content.h"
 
 #include "content/data/assets.h"
+#include "content/screens/scene_basics.h"
+#include "content/screens/screen_scenes.h"
 #include "platform/application.h"
 #include "platform/scene/scenes.h"
 
@@ -20,6 +22,13 @@ void InstallScenes() {
     for (const DataNode& entry : Assets::Read("scenes.json").Items()) {
         const SceneKind build = entry["kind"].Choice<SceneKind>({
             // One line for each kind of scene.
+            {"splash", BuildSplashScene},
+            {"main menu", BuildMainMenuScene},
+            {"score", BuildScoreScene},
+            {"how to play", BuildHowToPlayScene},
+            {"vendor gate", BuildVendorGateScene},
+            {"dialog test", BuildDialogTestScene},
+            {"service test", BuildServiceTestScene},
         });
         Scenes::Add(entry["name"].Text(), [build, entry] { build(entry); });
     }
@@ -30,6 +39,7 @@ void InstallScenes() {
 void InstallContent(const std::string& assetFolder) {
     Assets::Open(assetFolder);
     InstallSettings();
+    InstallScreenResources();
     InstallScenes();
 }
 

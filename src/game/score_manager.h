@@ -44,6 +44,13 @@ public:
     void PlayButtonSound();
     /// Draws the number, or `max` with its sign when it is larger.
     void ShowNumbers(GuiNumbers& numbers, int number, int max);
+    /// What a touch on the continue button does; a second one does nothing.
+    void Continue() {
+        if (leaving_) return;
+        leaving_ = true;
+        PlayButtonSound();
+        StartRoutine(LoadNextLevel());
+    }
     Routine LoadNextLevel();
 
 private:

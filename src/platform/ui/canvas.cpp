@@ -84,8 +84,9 @@ void CanvasButton::OnDisable() { Canvases().Release(*this); }
 void CanvasSlider::SetValue(float value) {
     value_ = value > 0 ? std::min(value, maxValue_) : 0;
     if (!Fill) return;
-    Fill->AnchorMin.x = 0;
-    Fill->AnchorMax.x = Clamp01(value_ / maxValue_);
+    const auto axis = Upright ? &Vector2::y : &Vector2::x;
+    Fill->AnchorMin.*axis = 0;
+    Fill->AnchorMax.*axis = Clamp01(value_ / maxValue_);
 }
 
 void CanvasSlider::SetMaxValue(float maxValue) {

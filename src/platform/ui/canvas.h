@@ -111,6 +111,8 @@ public:
 class CanvasSlider : public Component {
 public:
     CanvasRect* Fill = nullptr;
+    /// By its height instead, from the bottom.
+    bool Upright = false;
 
     float Value() const { return value_; }
     float MaxValue() const { return maxValue_; }
