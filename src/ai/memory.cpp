@@ -25,36 +25,36 @@ std::size_t ListOf(const Fact& fact) { return static_cast<std::size_t>(fact.Fact
 }  // namespace
 
 void Fact::SetEventType(E_EventTypes event) {
-    event_ = event;
+    _Event = event;
     Mark(E_DataTypes::E_EVENT);
 }
 
 void Fact::SetPosition(Vector3 position) {
-    position_ = position;
+    _Pos = position;
     Mark(E_DataTypes::E_POS);
 }
 
 void Fact::SetDirection(Vector3 direction) {
-    direction_ = direction;
+    _Dir = direction;
     Mark(E_DataTypes::E_DIR);
 }
 
 void Fact::SetAgent(class Agent* agent) {
-    agent_ = agent;
+    _Agent = agent;
     Mark(E_DataTypes::E_AGENT);
 }
 
 void Fact::Reset(E_FactType newType) {
     FactType = newType;
     Belief = 0;
-    position_ = direction_ = {};
-    agent_ = nullptr;
+    _Pos = _Dir = {};
+    _Agent = nullptr;
     Deleted = false;
     m_DataTypesSet.reset();
 }
 
 bool Fact::MatchesQuery(const Fact& query) const {
-    return !Deleted && (!query.Has(E_DataTypes::E_EVENT) || query.event_ == event_);
+    return !Deleted && (!query.Has(E_DataTypes::E_EVENT) || query._Event == _Event);
 }
 
 void Fact::DecreaseBelief() { Belief = std::max(0.0f, Belief - Time::Delta() / LiveTime); }
@@ -62,7 +62,7 @@ void Fact::DecreaseBelief() { Belief = std::max(0.0f, Belief - Time::Delta() / L
 std::string Fact::ToString() const {
     constexpr const char* kTypeNames[] = {"E_FACT_INVALID", "E_EVENT", "E_ENEMY", "E_COUNT"};
     std::string text = std::string("Fact : ") + kTypeNames[static_cast<int>(FactType) + 1];
-    if (Has(E_DataTypes::E_EVENT)) text.append(" ").append(NameOf(event_));
+    if (Has(E_DataTypes::E_EVENT)) text.append(" ").append(NameOf(_Event));
     return text;
 }
 

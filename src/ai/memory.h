@@ -34,11 +34,11 @@ public:
     bool Deleted = false;
 
     bool Has(E_DataTypes datum) const { return m_DataTypesSet[static_cast<std::size_t>(datum)]; }
-    E_EventTypes EventType() const { return event_; }
-    Vector3 Position() const { return position_; }
-    Vector3 Direction() const { return direction_; }
+    E_EventTypes EventType() const { return _Event; }
+    Vector3 Position() const { return _Pos; }
+    Vector3 Direction() const { return _Dir; }
     class Agent* Agent() const {
-        return agent_;
+        return _Agent;
     }
     void SetEventType(E_EventTypes event);
     void SetPosition(Vector3 position);
@@ -56,10 +56,10 @@ private:
 
     static inline int m_TotalNumberOfFacts = 0;
     std::bitset<static_cast<std::size_t>(E_DataTypes::E_COUNT)> m_DataTypesSet;
-    E_EventTypes event_ = E_EventTypes::None;
-    Vector3 position_;
-    Vector3 direction_;
-    Handle<class Agent> agent_;
+    E_EventTypes _Event = E_EventTypes::None;
+    Vector3 _Pos;
+    Vector3 _Dir;
+    Handle<class Agent> _Agent;
 };
 
 /// The process-wide pool of facts.

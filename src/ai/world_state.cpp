@@ -68,7 +68,7 @@ void WorldState::SetWSProperty(const WorldStateProp* prop) {
 }
 
 void WorldState::ResetWSProperty(E_PropKey key) {
-    set_.Remove(key);
+    m_PropBitSet.Remove(key);
     bools_.Remove(key);
     true_.Remove(key);
 }
@@ -79,13 +79,13 @@ void WorldState::CopyWorldState(const WorldState& other) {
 }
 
 void WorldState::CopyKeys(const WorldState& other, PropKeySet keys) {
-    keys = keys & other.set_;
+    keys = keys & other.m_PropBitSet;
     const float now = Time::SinceLevelLoad();
     for (const E_PropKey key : keys) {
         Slot(key) = other.Slot(key);
         Slot(key).Time = now;
     }
-    set_ = set_ | keys;
+    m_PropBitSet = m_PropBitSet | keys;
     bools_ = (bools_ - keys) | (other.bools_ & keys);
     true_ = (true_ - keys) | (other.true_ & keys);
 }
@@ -93,23 +93,23 @@ void WorldState::CopyKeys(const WorldState& other, PropKeySet keys) {
 PropKeySet WorldState::Conflicts(const WorldState& other) const {
     const PropKeySet flags = bools_ & other.bools_;
     PropKeySet conflicts = (true_ ^ other.true_) & flags;
-    for (const E_PropKey key : (set_ & other.set_) - flags) {
+    for (const E_PropKey key : (m_PropBitSet & other.m_PropBitSet) - flags) {
         if (Slot(key) != other.Slot(key)) conflicts.Add(key);
     }
     return conflicts;
 }
 
 int WorldState::GetNumWorldStateDifferences(const WorldState& other) const {
-    return ((set_ ^ other.set_) | Conflicts(other)).Count();
+    return ((m_PropBitSet ^ other.m_PropBitSet) | Conflicts(other)).Count();
 }
 
 int WorldState::GetNumUnsatisfiedWorldStateProps(const WorldState& other) const {
-    return 2 * (set_ - other.set_).Count() + Conflicts(other).Count();
+    return 2 * (m_PropBitSet - other.m_PropBitSet).Count() + Conflicts(other).Count();
 }
 
 std::string WorldState::ToString() const {
     std::string text = "World state : ";
-    for (const E_PropKey key : set_) {
+    for (const E_PropKey key : m_PropBitSet) {
         if (key != E_PropKey::E_IDLING) text.append(" ").append(Slot(key).ToString());
     }
     return text;

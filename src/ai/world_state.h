@@ -121,13 +121,15 @@ public:
     WorldState(std::initializer_list<WorldStateProp> props);
 
     /// Null for an unset key. Read it at once: the next write of the key changes it.
-    const WorldStateProp* GetWSProperty(E_PropKey key) const { return set_.Has(key) ? &Slot(key) : nullptr; }
-    bool IsWSPropertySet(E_PropKey key) const { return set_.Has(key); }
-    PropKeySet GetPropBitSet() const { return set_; }
+    const WorldStateProp* GetWSProperty(E_PropKey key) const {
+        return m_PropBitSet.Has(key) ? &Slot(key) : nullptr;
+    }
+    bool IsWSPropertySet(E_PropKey key) const { return m_PropBitSet.Has(key); }
+    PropKeySet GetPropBitSet() const { return m_PropBitSet; }
 
     /// Both are false for an unset key.
     bool IsTrue(E_PropKey key) const { return true_.Has(key); }
-    bool IsFalse(E_PropKey key) const { return (set_ - true_).Has(key); }
+    bool IsFalse(E_PropKey key) const { return (m_PropBitSet - true_).Has(key); }
     /// The values of `E_EVENT` and `E_ORDER`; none while unset.
     E_EventTypes Event() const { return ValueOf(E_PropKey::E_EVENT).GetEvent(); }
     AgentOrder::E_OrderType Order() const { return ValueOf(E_PropKey::E_ORDER).GetOrder(); }
@@ -137,18 +139,18 @@ public:
     void SetWSProperty(E_PropKey key, const WorldStateProp::Value& value) {
         Slot(key) = {key, value, Time::SinceLevelLoad()};
         const bool* flag = std::get_if<bool>(&value);
-        set_.Add(key);
+        m_PropBitSet.Add(key);
         flag ? bools_.Add(key) : bools_.Remove(key);
         flag&&* flag ? true_.Add(key) : true_.Remove(key);
     }
     /// Copies a property of another state, with a fresh time. Null changes nothing.
     void SetWSProperty(const WorldStateProp* prop);
     void ResetWSProperty(E_PropKey key);
-    void Reset() { set_ = bools_ = true_ = PropKeySet(); }
+    void Reset() { m_PropBitSet = bools_ = true_ = PropKeySet(); }
     void CopyWorldState(const WorldState& other);
     /// Copies those of the keys that the other state has, and keeps the rest.
     void CopyKeys(const WorldState& other, PropKeySet keys);
-    void Apply(const WorldState& other) { CopyKeys(other, other.set_); }
+    void Apply(const WorldState& other) { CopyKeys(other, other.m_PropBitSet); }
 
     /// The keys that both states have, with unequal values.
     PropKeySet Conflicts(const WorldState& other) const;
@@ -163,12 +165,12 @@ public:
 private:
     static constexpr WorldStateProp kUnset{};
 
-    WorldStateProp& Slot(E_PropKey key) { return props_[static_cast<std::size_t>(key)]; }
-    const WorldStateProp& Slot(E_PropKey key) const { return props_[static_cast<std::size_t>(key)]; }
-    const WorldStateProp& ValueOf(E_PropKey key) const { return set_.Has(key) ? Slot(key) : kUnset; }
+    WorldStateProp& Slot(E_PropKey key) { return m_PropState[static_cast<std::size_t>(key)]; }
+    const WorldStateProp& Slot(E_PropKey key) const { return m_PropState[static_cast<std::size_t>(key)]; }
+    const WorldStateProp& ValueOf(E_PropKey key) const { return m_PropBitSet.Has(key) ? Slot(key) : kUnset; }
 
-    std::array<WorldStateProp, kPropKeyCount> props_;
-    PropKeySet set_;
+    std::array<WorldStateProp, kPropKeyCount> m_PropState;
+    PropKeySet m_PropBitSet;
     // Nearly every value is a flag. Mirroring them here lets two states be compared in a few instructions.
     PropKeySet bools_;
     PropKeySet true_;
