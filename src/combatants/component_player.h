@@ -55,7 +55,7 @@ public:
     void OnDestroy() override { ClearBufferedOrder(); }
     void Activate(const Transform& spawn) override;
     void Deactivate() override { ClearBufferedOrder(); }
-    void HandleAction(AgentAction& action) override;
+    void HandleAction(AgentAction* action) override;
 
     class Agent* Agent() const {
         return Owner;

@@ -1,5 +1,6 @@
 #include "content/content.h"
 
+#include "content/cast/cast.h"
 #include "content/data/assets.h"
 #include "content/screens/scene_basics.h"
 #include "content/screens/screen_scenes.h"
@@ -40,6 +41,7 @@ void InstallContent(const std::string& assetFolder) {
     Assets::Open(assetFolder);
     InstallSettings();
     InstallScreenResources();
+    InstallCast();
     InstallScenes();
 }
 

@@ -1,0 +1,96 @@
+#include "content/cast/character.h"
+
+#include "content/shapes/solids.h"
+
+namespace lanternfall {
+namespace {
+
+constexpr const char* kSharedParts = "characters/parts.json";
+
+std::string ClipsPath(const std::string& file) { return "clips/" + file + ".json"; }
+
+}  // namespace
+
+Character::Character(const std::string& name, Files files) : files_(std::move(files)) {
+    own_ = base_ = files_("characters/" + name + ".json");
+    if (own_["like"]) {
+        own_.AllowOnly({"like", "experience", "colors", "tuning"});
+        base_ = files_("characters/" + own_["like"].Text() + ".json");
+    }
+    base_.AllowOnly({"kind", "experience", "body", "eyes", "build", "colors", "parts", "library", "poses",
+                     "clips", "sounds", "tuning"});
+    for (const DataNode& file : {files_(kSharedParts), base_, own_}) palette_.Add(file["colors"]);
+
+    Rig = Rig::Read(base_["build"]);
+    Parts = ReadSolids(base_["parts"]);
+    Mesh = Parts.BuildSkinned();
+    Skeleton = Rig::MakeSkeleton(ReadMove("acting", "stand").JointsAt(0));
+    BakeClips();
+}
+
+Ref<const Character> Character::Named(std::string_view name) {
+    const std::string path = "Cast/" + std::string(name);
+    Ref<const Character> character = Resources::Load<Character>(path);
+    if (!character) throw DataError(path + ": expected the name of a file in characters/");
+    return character;
+}
+
+std::vector<DataNode> Character::Tuning() const {
+    std::vector<DataNode> values = base_["tuning"].Members();
+    if (own_["like"]) {
+        for (const DataNode& value : own_["tuning"].Members()) values.push_back(value);
+    }
+    return values;
+}
+
+Move Character::ReadMove(const std::string& file, const std::string& name) const {
+    const DataNode moves = files_(ClipsPath(file));
+    if (!moves[name]) moves[name].Fail("a move");
+    const PoseLibrary poses(files_("poses/library.json"), base_["poses"]);
+    return Move(moves, moves[name], poses, Rig,
+                [this](const DataNode& key) { return base_["tuning"][key.Text()].Float(); });
+}
+
+Ref<const AnimationClip> Character::Clip(const std::string& name) const {
+    for (const Ref<const AnimationClip>& clip : Clips) {
+        if (clip->Name == name) return clip;
+    }
+    return ReadMove("acting", name).Bake(name);
+}
+
+MeshBuilder Character::ReadSolids(const DataNode& solids) const {
+    const auto library = [this](const DataNode& name) {
+        const DataNode own = base_["library"][name.Text()];
+        const DataNode found = own ? own : files_(kSharedParts)["parts"][name.Text()];
+        if (!found) name.Fail("a part of the character's library or of the shared one");
+        return found;
+    };
+    MeshBuilder builder;
+    AddSolids(builder, solids, {.Colors = &palette_, .Joint = &Rig::JointNamed, .Library = library});
+    return builder;
+}
+
+// Each file of moves has a list: "name", "name=move" for a move that goes by another name, or "*" for all.
+void Character::BakeClips() {
+    for (const DataNode& file : base_["clips"].Members()) {
+        for (const DataNode& entry : file.Items()) {
+            const std::string& text = entry.Text();
+            if (text == "*") {
+                for (const DataNode& move : files_(ClipsPath(file.Key())).Members())
+                    BakeClip(move.Key(), file.Key(), move.Key());
+            } else {
+                const std::size_t equals = text.find('=');
+                BakeClip(text.substr(0, equals), file.Key(),
+                         equals == std::string::npos ? text : text.substr(equals + 1));
+            }
+        }
+    }
+}
+
+void Character::BakeClip(const std::string& clip, const std::string& file, const std::string& move) {
+    const Move fitted = ReadMove(file, move);
+    Clips.push_back(fitted.Bake(clip));
+    if (fitted.HitTime()) HitTimes[clip] = *fitted.HitTime() * Clips.back()->Length / fitted.Seconds();
+}
+
+}  // namespace lanternfall

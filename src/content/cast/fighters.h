@@ -1,0 +1,13 @@
+#pragma once
+
+#include "content/cast/cut_bodies.h"
+#include "platform/scene/template.h"
+
+namespace lanternfall {
+
+/// The player or an enemy, with the behaviours of the character's "kind" and its sounds and tuning.
+Ref<Template> MakeFighter(std::string name, Ref<const Character> character);
+/// What a critical hit leaves of an enemy.
+Ref<Template> MakeDeadBody(std::string name, CutBody body);
+
+}  // namespace lanternfall
