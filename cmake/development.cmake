@@ -22,7 +22,7 @@ if(TARGET lanternfall-bench)
     target_link_libraries(lanternfall-bench PRIVATE benchmark::benchmark_main)
 endif()
 
-add_layer(test_support FOLDERS tests/support LINKS GTest::gmock GTest::gtest)
+add_layer(test_support FOLDERS tests/support LINKS game GTest::gmock GTest::gtest)
 target_include_directories(test_support PUBLIC tests)
 
 # Tests run in the build folder, so the baked assets are in "assets".

@@ -141,6 +141,8 @@ private:
     void ResetAgent();
     void SeedWorldState();
     void UpdateAgent();
+    void FindRenderer();
+    void StopRoutinesAndLoop();
 
     Routine FadeIn();
     Routine Fadeout(float delay);
@@ -153,7 +155,7 @@ private:
     void LoseHealth(float damage, float secondsUntilFade);
     void RememberHit();
     void SetEvent(E_EventTypes event);
-    void RewardKill(float factor) const;
+    void TakeFinisher(const Agent& attacker);
 
     std::unique_ptr<GOAPManager> m_GoalManager;
     /// By kind; null where there is none.

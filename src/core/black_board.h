@@ -164,7 +164,7 @@ private:
     void ApplyOrder(const AgentOrder& order);
     void UpdateWeaponsRange();
     void DropActions();
-    void AddToMoods(float rage, float fear, float dodge, float berserk);
+    void FeelBlockedHit(bool guardBroken);
 
     /// Oldest first.
     std::vector<AgentAction*> m_ActiveActions;

@@ -27,6 +27,9 @@ public:
 protected:
     explicit EnemyAnimSet(const EnemyClips& clips) : clips_(clips) {}
 
+    /// Lets the flinches and these gestures cover the other clips, and the deaths cover everything.
+    void LayerReactions(std::initializer_list<const char*> gestures) const;
+
 private:
     const EnemyClips& clips_;
 };
