@@ -1,0 +1,49 @@
+#include "host/desktop/command_line.h"
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+
+namespace lanternfall {
+namespace {
+
+constexpr const char* kControls =
+    "Controls: touch, or the mouse as one finger. WASD or the arrows walk, J and K strike,\n"
+    "Space rolls, E uses, P pauses and Escape goes back.";
+
+PixelSize ParseSize(const std::string& text) {
+    constexpr int kSmallest = 120;
+    constexpr int kLargest = 8192;
+    PixelSize size;
+    char rest = 0;
+    const bool parsed = std::sscanf(text.c_str(), "%5dx%5d%c", &size.Width, &size.Height, &rest) == 2;
+    if (parsed && std::min(size.Width, size.Height) >= kSmallest &&
+        std::max(size.Width, size.Height) <= kLargest) {
+        return size;
+    }
+    throw CLI::ValidationError("--size", "expected WxH such as 1280x720, each from " +
+                                             std::to_string(kSmallest) + " to " + std::to_string(kLargest));
+}
+
+}  // namespace
+
+CommandLine::CommandLine(int count, char** arguments) {
+    CLI::App app("Lanternfall: a sword-fighting game for touch screens.", "lanternfall");
+    app.footer(kControls);
+    app.failure_message(CLI::FailureMessage::help);
+    app.add_flag("--fullscreen", Fullscreen, "Fill the screen");
+    app.add_option_function<std::string>(
+           "--size", [this](const std::string& text) { Size = ParseSize(text); },
+           "The window's size (1280x720)")
+        ->type_name("WxH");
+    app.add_option("--scene", Scene, "Start in this scene")->type_name("NAME");
+    app.add_option("--prefs", PreferenceFile, "Keep the saved game here, not in the user's data folder")
+        ->type_name("FILE");
+    app.add_option("--assets", AssetFolder, "The baked assets, if not beside the program")->type_name("DIR");
+    try {
+        app.parse(count, arguments);
+    } catch (const CLI::ParseError& error) {
+        ExitCode = app.exit(error);
+    }
+}
+
+}  // namespace lanternfall

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "host/graphics/renderer.h"
+#include "host/key_fingers.h"
+#include "host/sound/sound_output.h"
+#include "platform/engine.h"
+
+namespace lanternfall {
+
+/// What every host does with its window's events: runs the engine, draws its frames and plays its sounds.
+/// The window's OpenGL ES 3 context must be current for as long as this exists.
+class Runner {
+public:
+    /// Fills in the screen, the seed and the vendor of `options`. Without `sound`, it warns and plays silently.
+    Runner(EngineOptions options, PixelSize window, std::unique_ptr<SoundOutput> sound);
+
+    Engine& GetEngine() { return engine_; }
+    KeyFingers& Keys() { return keys_; }
+    const Letterbox& Box() const { return box_; }
+
+    /// Places are fractions of the window, from its upper left.
+    void Press(InputQueue::Pointer pointer, Vector2 place);
+    void Move(InputQueue::Pointer pointer, Vector2 place);
+    void Lift(InputQueue::Pointer pointer, Vector2 place);
+
+    void SetFocused(bool focused);
+    /// A hidden game stands still and silent, with all fingers lifted.
+    void SetHidden(bool hidden);
+    bool IsHidden() const { return hidden_; }
+
+    /// Plays and draws the time since the last frame. `now` is in seconds, from any start.
+    void Frame(double now, PixelSize window);
+
+private:
+    Letterbox box_;
+    Engine engine_;
+    KeyFingers keys_{engine_.GetInput()};
+    Renderer renderer_;
+    std::unique_ptr<SoundOutput> sound_;
+    std::optional<double> lastFrame_;
+    bool hidden_ = false;
+};
+
+}  // namespace lanternfall
