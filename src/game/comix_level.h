@@ -69,7 +69,7 @@ private:
     bool Accepts(int button) const;
     void Press(int button);
     void Rewind();
-    void TurnPage(int step);
+    void TurnPage(int entry, const PageClips& pages, const PageClips& counts) const;
     void OpenBuyLink() const;
     void DimButtons();
     void PutButtonsAway();

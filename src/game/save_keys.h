@@ -34,6 +34,8 @@ private:
 
 /// The index of the highest playable chapter.
 inline constexpr std::string_view kUnlockedChapterKey = "unlocklevel";
+/// 1 makes the main menu open its chapter list, once.
+inline constexpr std::string_view kOpenChapterListKey = "gotolevel";
 /// The ad manager leaves the result of a rewarded video in these two for the overlay.
 inline constexpr std::string_view kVideoWatchedKey = "RVedioShows";
 inline constexpr std::string_view kVideoFailedKey = "noVedioShows";

@@ -45,18 +45,15 @@ public:
     /// Draws the number, or `max` with its sign when it is larger.
     void ShowNumbers(GuiNumbers& numbers, int number, int max);
     /// What a touch on the continue button does; a second one does nothing.
-    void Continue() {
-        if (leaving_) return;
-        leaving_ = true;
-        PlayButtonSound();
-        StartRoutine(LoadNextLevel());
-    }
+    void Continue();
     Routine LoadNextLevel();
 
 private:
     struct Row;
 
     std::vector<Row> Rows();
+    /// Returns the final score.
+    int AddTable();
     void AddRow(const Row& row);
     void PlaceMinus(GuiNumbers& numbers, bool negative, int digits);
 

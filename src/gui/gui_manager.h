@@ -90,6 +90,9 @@ public:
     void ShowComboMessage(int /*ComboIndex*/) {}
     void SetFPS(int /*fps*/) {}
     void ShowScoreTable() {}
+
+private:
+    void ShowPlayWidgets();
 };
 
 }  // namespace lanternfall

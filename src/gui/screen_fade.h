@@ -31,10 +31,10 @@ protected:
     /// The fade covers the quads added before it and none of those added after.
     void AddFadeQuad(SpriteUI& batch, AtlasCell texel);
     void AdvanceFade();
-    void StopFade() { targetAlpha = currentAlpha; }
 
 private:
     void Begin(int direction, float duration, float to);
+    float DistanceLeft() const { return (targetAlpha - currentAlpha) * static_cast<float>(fadeDirection); }
     void Paint();
 
     float currentDuration = 0;

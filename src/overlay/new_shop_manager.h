@@ -95,7 +95,7 @@ private:
     void ShowHealthOffer();
     void ShowComboOffer(int index);
     void ShowSwordOffer(int index);
-    void ShowMoney();
+    CanvasButton& ComboButton(int index) const { return *shopsbuttons[1 + index]; }
     void Announce(std::string text);
     void PlaySound(const Ref<AudioClip>& clip) const;
 

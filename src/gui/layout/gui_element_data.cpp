@@ -1,5 +1,6 @@
 #include "gui/layout/gui_element_data.h"
 
+#include "gui/sprites/sprite_ui.h"
 #include "platform/input/input.h"
 
 namespace lanternfall {
@@ -18,6 +19,8 @@ Vector2 GuiElementData::Center() const {
     return {static_cast<float>(ScreenLeft() + ScreenWidth() / 2),
             static_cast<float>(ScreenBottom() + ScreenHeight() / 2)};
 }
+
+Sprite* GuiElementData::AddTo(SpriteUI& batch) { return Sprite = batch.AddElement(Area(), Cell()); }
 
 bool GuiElementData::IsInside(const Touch& touch) const { return Area().Contains(touch.Position); }
 

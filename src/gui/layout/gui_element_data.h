@@ -8,6 +8,7 @@
 namespace lanternfall {
 
 class Sprite;
+class SpriteUI;
 struct Touch;
 
 /// Widgets are laid out in fractions of the screen, from its lower left, and rounded up to whole pixels.
@@ -85,6 +86,9 @@ public:
     int UvWidth() const { return _UvWidth; }
     int UvHeight() const { return _UvHeight; }
     AtlasCell Cell() const { return {_UvLeft, _UvTop, _UvWidth, _UvHeight}; }
+
+    /// Makes the widget and keeps it in `Sprite`.
+    class Sprite* AddTo(SpriteUI& batch);
 
     bool IsInside(const Touch& touch) const;
     bool IsInside(const Touch& touch, float radius) const;

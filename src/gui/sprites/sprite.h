@@ -78,6 +78,7 @@ private:
     void WriteCorners(Place place);
     void FaceAlong(Quaternion rotation);
     void Collapse();
+    void WriteUvs();
 
     float m_width = 0;
     float m_height = 0;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <deque>
-
 #include "gui/sprites/sprite.h"
 #include "platform/resources.h"
 
@@ -68,14 +66,9 @@ private:
     int EnlargeArrays(int count);
     void CreateQuad(int number);
     std::vector<Sprite*>& ActiveListOf(const Sprite& sprite);
-    void UpdateUV(const Sprite& sprite);
-    void UpdateColors(const Sprite& sprite);
-    void RebuildMesh();
-    void UploadPositions();
-    void UploadColors();
-    void UploadUvs();
 
-    std::deque<Sprite*> availableBlocks;
+    /// In the order in which they became free.
+    std::vector<Sprite*> availableBlocks;
     bool vertsChanged = false;
     bool uvsChanged = false;
     bool colorsChanged = false;
