@@ -2,6 +2,7 @@
 
 #include "content/cast/cast.h"
 #include "content/data/assets.h"
+#include "content/levels/level.h"
 #include "content/screens/scene_basics.h"
 #include "content/screens/screen_scenes.h"
 #include "platform/application.h"
@@ -23,6 +24,7 @@ void InstallScenes() {
     for (const DataNode& entry : Assets::Read("scenes.json").Items()) {
         const SceneKind build = entry["kind"].Choice<SceneKind>({
             // One line for each kind of scene.
+            {"level", BuildLevelScene},
             {"splash", BuildSplashScene},
             {"main menu", BuildMainMenuScene},
             {"score", BuildScoreScene},

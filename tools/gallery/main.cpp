@@ -2,11 +2,13 @@
 #include <iostream>
 
 #include "gallery/cast_sheets.h"
+#include "gallery/level_sheets.h"
 
 int main(int argc, char** argv) {
     CLI::App app("Writes PNG sheets of Lanternfall's cast and levels.");
     app.require_subcommand(1);
     lanternfall::AddCastSheets(app);
+    lanternfall::AddLevelSheets(app);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

@@ -40,7 +40,7 @@ void Landscape::AddProps(const DataNode& list, Vector2 origin) {
             continue;
         }
         entry.AllowOnly({"prop", "at", "turn", "scale", "y", "count", "step", "name", "opens", "shows", "hides",
-                         "cutscene"});
+                         "cutscene", "brief"});
         PlacedProp prop{&Setting->Props.Get(entry["prop"]),
                         origin + ReadMapPoint(entry["at"]),
                         entry["turn"].Float(0),
