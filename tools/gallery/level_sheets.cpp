@@ -78,8 +78,12 @@ private:
 };
 
 void AddLabel(DrawList& list, Vector2 pixel, const std::string& text, float size) {
-    list.AddText({.Area = {pixel.x, pixel.y, 400, size * 1.3f}, .Font = Assets::Typeface("text"), .FontSize = size,
-                  .Align = TextAlign::Left, .Shadow = Color::Black()}, text);
+    list.AddText({.Area = {pixel.x, pixel.y, 400, size * 1.3f},
+                  .Font = Assets::Typeface("text"),
+                  .FontSize = size,
+                  .Align = TextAlign::Left,
+                  .Shadow = Color::Black()},
+                 text);
 }
 
 void PlaceCamera(Vector3 eye, Vector3 forward, Vector3 up) {
@@ -93,19 +97,23 @@ class Chalk {
 public:
     void Line(Vector2 a, Vector2 b, Color color, float width = 0.16f) {
         const Vector2 side = RightOf(b - a).Normalized() * (width / 2);
-        lines_.Quad(AtHeight(a - side, 0), AtHeight(b - side, 0), AtHeight(b + side, 0), AtHeight(a + side, 0), color);
+        lines_.Quad(AtHeight(a - side, 0), AtHeight(b - side, 0), AtHeight(b + side, 0), AtHeight(a + side, 0),
+                    color);
     }
 
     void Outline(const Patch& patch, Color color) {
         const Polygon corners = patch.Outline();
-        for (std::size_t i = 0; i < corners.size(); ++i) Line(corners[i], corners[(i + 1) % corners.size()], color);
+        for (std::size_t i = 0; i < corners.size(); ++i)
+            Line(corners[i], corners[(i + 1) % corners.size()], color);
     }
 
     void Dot(Vector2 at, Color color) { Line(at - Vector2{0.35f, 0}, at + Vector2{0.35f, 0}, color, 0.7f); }
 
     void Show() const {
-        const Surface surface{.Blend = BlendMode::Alpha, .Depth = DepthMode::Off, .Lit = false, .Fogged = false};
-        CreateMeshObject("Chalk", lines_.Build(), nullptr).Get<MeshRenderer>()->Material = std::make_shared<Material>(surface);
+        const Surface surface{
+            .Blend = BlendMode::Alpha, .Depth = DepthMode::Off, .Lit = false, .Fogged = false};
+        CreateMeshObject("Chalk", lines_.Build(), nullptr).Get<MeshRenderer>()->Material =
+            std::make_shared<Material>(surface);
     }
 
 private:
@@ -117,7 +125,8 @@ void ChalkFight(Chalk& chalk, const Fight& fight) {
     for (const Patch& volume : fight.Volumes) chalk.Outline(volume, kRed);
     for (const Vector2 point : fight.Points) chalk.Dot(point, kRed);
     for (const Doorway& gate : fight.StaysShut) chalk.Line(gate.Point(-1), gate.Point(1), Color::Black(), 0.4f);
-    for (const Doorway& gate : fight.Reopens) chalk.Line(gate.Point(-1), gate.Point(1), Color::FromHex(0x40ff60), 0.4f);
+    for (const Doorway& gate : fight.Reopens)
+        chalk.Line(gate.Point(-1), gate.Point(1), Color::FromHex(0x40ff60), 0.4f);
 }
 
 void ChalkPlan(Chalk& chalk, const LevelPlan& plan) {
@@ -131,7 +140,8 @@ void ChalkPlan(Chalk& chalk, const LevelPlan& plan) {
     }
     for (const Patch& hazard : plan.Hazards) chalk.Outline(hazard, Color::FromHex(0xff40ff));
     for (const Patch& obstacle : plan.Obstacles) chalk.Outline(obstacle, Color::Black(0.7f));
-    for (std::size_t i = 1; i < plan.Route.size(); ++i) chalk.Line(OnMap(plan.Route[i - 1].At), OnMap(plan.Route[i].At), Color::FromHex(0xffff60));
+    for (std::size_t i = 1; i < plan.Route.size(); ++i)
+        chalk.Line(OnMap(plan.Route[i - 1].At), OnMap(plan.Route[i].At), Color::FromHex(0xffff60));
 }
 
 void DrawPlan(const LevelOptions& options) {
@@ -180,7 +190,8 @@ std::vector<Viewpoint> Viewpoints(const LevelOptions& options, const LevelPlan& 
     const bool everywhere = options.Names.empty() && points.empty();
     for (const Area& area : plan.Areas) {
         const Way& way = area.Approach;
-        if (everywhere && way.Arrives - way.Leaves > 9) points.push_back({"to " + area.Name, way.PointAt((way.Leaves + way.Arrives) / 2)});
+        if (everywhere && way.Arrives - way.Leaves > 9)
+            points.push_back({"to " + area.Name, way.PointAt((way.Leaves + way.Arrives) / 2)});
         if (everywhere || std::count(options.Names.begin(), options.Names.end(), area.Name)) {
             points.push_back({area.Name, area.Centre, area.CameraOffset.value_or(kCameraOffset)});
         }
@@ -193,11 +204,12 @@ std::vector<Viewpoint> Viewpoints(const LevelOptions& options, const LevelPlan& 
 void AddEnemies(const LevelPlan& plan) {
     const char* const kFigures[] = {"peasant", "swordsman", "bowman"};
     for (const Area& area : plan.Areas) {
-        for (std::size_t i = 0; !area.Fights.empty() && i < std::min(area.Fights[0].Points.size(), std::size(kFigures)); ++i) {
+        for (std::size_t i = 0;
+             !area.Fights.empty() && i < std::min(area.Fights[0].Points.size(), std::size(kFigures)); ++i) {
             SceneObject& stand = SceneObject::Create("Enemy");
             stand.GetTransform().SetPosition(AtHeight(area.Fights[0].Points[i], area.Centre.y));
             stand.GetTransform().LookAt(area.Centre);
-            AddFigure(stand, kFigures[i], "ready");
+            AddFigure(kFigures[i], "ready", 0, &stand);
         }
     }
 }
@@ -211,12 +223,14 @@ void DrawViews(const LevelOptions& options) {
         PlaceCamera(point.At + point.Offset * 0.9f, Vector3{0, 0, 0.7f} - point.Offset * 0.9f, Vector3::Up());
         DrawList list = view.World();
         const RenderStats cost = view.Gpu().Draw(list);
-        const std::string caption = point.Name + ": " + std::to_string(cost.DrawCalls) + " draws, " + std::to_string(cost.Triangles) + " triangles";
+        const std::string caption = point.Name + ": " + std::to_string(cost.DrawCalls) + " draws, " +
+                                    std::to_string(cost.Triangles) + " triangles";
         std::cout << caption << '\n';
         AddLabel(list, {6, 4}, caption, 15);
         pictures.push_back(view.Gpu().Capture(list));
     }
-    Image::Sheet(pictures, std::min(options.Columns, static_cast<int>(pictures.size()))).SavePng(options.Output);
+    Image::Sheet(pictures, std::min(options.Columns, static_cast<int>(pictures.size())))
+        .SavePng(options.Output);
 }
 
 void DrawProps(const LevelOptions& options) {
@@ -225,7 +239,11 @@ void DrawProps(const LevelOptions& options) {
     const DataNode level = ReadLevelFile(options);
     const std::vector<std::string> names = options.Names.empty() ? Place(level).Props.Names() : options.Names;
     const int count = static_cast<int>(names.size());
-    Sheet sheet({.Assets = options.Assets, .Output = options.Output, .Pitch = 50, .Yaw = 15, .CellPixels = count > 16 ? 190 : 240},
+    Sheet sheet({.Assets = options.Assets,
+                 .Output = options.Output,
+                 .Pitch = 50,
+                 .Yaw = 15,
+                 .CellPixels = count > 16 ? 190 : 240},
                 std::min(count, kColumns), (count + kColumns - 1) / kColumns, kCellMetres);
     Place place(level);
     Camera::Main()->Atmosphere = place.Sky;
@@ -234,13 +252,16 @@ void DrawProps(const LevelOptions& options) {
     for (int i = 0; i < count; ++i) {
         const Prop& prop = place.Props.Require(names[i], level["place"]);
         const float size = std::max({prop.Radius() * 2, prop.Height(), 1.4f});
-        CreateProp(prop, &sheet.Stage(i % kColumns, i / kColumns)).GetTransform().SetLocalScale(Vector3::One() * (kCellMetres * 0.7f / size));
+        CreateProp(prop, &sheet.Stage(i % kColumns, i / kColumns))
+            .GetTransform()
+            .SetLocalScale(Vector3::One() * (kCellMetres * 0.7f / size));
         sheet.Label(i % kColumns, i / kColumns, prop.Name + " " + std::to_string(prop.Body.Facets.size()));
     }
     sheet.Save();
 }
 
-std::pair<CLI::App&, LevelOptions&> AddCommand(CLI::App& app, const std::string& name, const std::string& about, void (*draw)(const LevelOptions&)) {
+std::pair<CLI::App&, LevelOptions&> AddCommand(CLI::App& app, const std::string& name, const std::string& about,
+                                               void (*draw)(const LevelOptions&)) {
     const auto options = std::make_shared<LevelOptions>();
     CLI::App& command = *app.add_subcommand(name, about);
     command.add_option("level", options->Level, "A file in levels/, without its ending")->required();
@@ -253,16 +274,22 @@ std::pair<CLI::App&, LevelOptions&> AddCommand(CLI::App& app, const std::string&
 }  // namespace
 
 void AddLevelSheets(CLI::App& app) {
-    auto [plan, planOptions] = AddCommand(app, "plan", "A level from above, with its volumes, gates, points and route", DrawPlan);
+    auto [plan, planOptions] =
+        AddCommand(app, "plan", "A level from above, with its volumes, gates, points and route", DrawPlan);
     plan.add_flag("--bare", planOptions.Bare, "Only the scenery and the grid");
 
-    auto [views, viewOptions] = AddCommand(app, "views", "A level through the game's camera, with what each view costs", DrawViews);
+    auto [views, viewOptions] =
+        AddCommand(app, "views", "A level through the game's camera, with what each view costs", DrawViews);
     views.add_option("areas", viewOptions.Names, "Only these areas");
     views.add_option("--at", viewOptions.Points, "Points to stand on, as x,z,x,z...")->delimiter(',');
-    views.add_option("--size", viewOptions.Size, "Of each view, as WxH")->delimiter('x')->expected(2)->check(CLI::Range(100, 4000));
+    views.add_option("--size", viewOptions.Size, "Of each view, as WxH")
+        ->delimiter('x')
+        ->expected(2)
+        ->check(CLI::Range(100, 4000));
     views.add_option("--columns", viewOptions.Columns)->check(CLI::Range(1, 10));
 
-    auto [props, propOptions] = AddCommand(app, "props", "The props that a level can use, with their triangle counts", DrawProps);
+    auto [props, propOptions] =
+        AddCommand(app, "props", "The props that a level can use, with their triangle counts", DrawProps);
     props.add_option("names", propOptions.Names, "Only these props");
 }
 

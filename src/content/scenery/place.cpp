@@ -116,6 +116,7 @@ Place::Place(const DataNode& user) {
     if (const DataNode weather = either("weather")) Drift = ReadWeather(weather, Props.Colors);
     AddBand(Verge, either("verge"), Props.Colors);
     VergeWidth = Verge.Bands[0].Depth.y;
+    ReadStyles(Assets::Read("places/common.json"));
     ReadStyles(file);
     ReadStyles(own);
 
