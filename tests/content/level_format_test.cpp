@@ -1,0 +1,162 @@
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+#include "content/content.h"
+#include "content/data/assets.h"
+#include "content/levels/level.h"
+#include "content/levels/level_plan.h"
+#include "content/scenery/scenery.h"
+#include "core/layers.h"
+#include "platform/graphics/camera.h"
+#include "platform/graphics/draw_list.h"
+#include "platform/physics/colliders.h"
+#include "platform/scene/scene_object.h"
+#include "support/engine_test.h"
+
+namespace lanternfall {
+namespace {
+
+using ::testing::AllOf;
+using ::testing::HasSubstr;
+using ::testing::ThrowsMessage;
+
+class LevelFormatTest : public EngineTest {
+protected:
+    const LevelPlan& Load(const std::function<DataNode()>& read) {
+        Restart();
+        InstallContent("assets");
+        LoadScene("level under test", [&] { BuildLevel(read()); });
+        return *RunningLevel::Instance->Plan;
+    }
+
+    void ForEveryLevel(const std::function<void(const LevelPlan&)>& check) {
+        Assets::Open("assets");
+        for (const std::string& name : Assets::List("levels")) {
+            SCOPED_TRACE(name);
+            check(Load([&] { return Assets::Read("levels/" + name + ".json"); }));
+        }
+    }
+};
+
+DataNode WorkshopWith(const std::string& before, const std::string& after) {
+    std::ifstream file("assets/levels/workshop.json");
+    std::string text{std::istreambuf_iterator<char>(file), {}};
+    return DataNode::Parse(text.replace(text.find(before), before.size(), after), "workshop.json");
+}
+
+TEST_F(LevelFormatTest, RefusesALevelThatBreaksARule) {
+    const struct {
+        const char* Before;
+        const char* After;
+        const char* Place;
+        const char* Expected;
+    } cases[] = {
+        {R"("gorge")", R"("moon")", "place", "a file in places/"},
+        {R"(["barrel")", R"(["barel")", "zones[0][0].props[1][0]", "barel"},
+        {"3 swordsman", "3 ninja", "rounds[1][0]", "two_swords"},
+        {R"("opens": "yard")", R"("opens": "garden")", "props[0].opens", "yard"},
+        {R"("shows": ["fire"])", R"("shows": ["smoke"])", "shows[0]", "of a prop"},
+        {R"([0, 35], "y": 1)", R"([0, 35], "y": 4)", "zones[1][0]", "under 20 degrees"},
+        {R"("at": [57, 85])", R"("at": [57, 78])", "zones[3][2]", "2 m of path"},
+        {R"("at": [46, 60])", R"("at": [22, 56])", "zones[3]", "\"ledge\""},
+        {"[[0, 44]]", "[[0, 44], [9, 44], [9, 15], [16, 15]]", "zones[1][2].path", "\"yard\""},
+        {R"("at": [0, 35])", R"("at": [0, 28.6])", "zones[1]", "expected"},
+        {R"("at": [3, 3])", R"("at": [9, 3])", "fight.enemies[1]", "open ground"},
+        {R"("at": [2, 1], "opens")", R"("at": [0, -3.5], "opens")", "zones[0][0].props[0]", "a place to stand"},
+        {R"(["barrel", -2.5, 1])", R"(["barrel", 0, 0])", "zones[0][0]", "the player's start"},
+        {R"("opens": "yard")", R"("opens": "end")", "props[0].opens", "lever's zone"},
+        {R"("opens": "dock")", R"("opens": "den")", "zones[1][1].props[0]", "before its gate"},
+        {R"(, "opens": "dock")", "", "zones[1][1].fight", "cannot be left out"},
+        {R"("at": [57, 85], "y": 2, "radius": 3,)",
+         R"("at": [64, 55], "y": 2, "radius": 3, "path": {"via": [[57, 58]]},)", "zones[3]", "expected"},
+        {R"("radius": 5.5, "fight": {"enemies": ["peasant_weak"]})", R"("radius": 5.5)", "zones[3][2]",
+         "a fight in the last zone"},
+        {R"("radius": 5.5,)", R"("radius": 5.5, "path": {"by": "lift"},)", "zones[3][1].path",
+         "without fights"},
+        {R"("size": [12, 10])", R"("size": [12, 6])", "zones[0][1].fight", "the camera sees"},
+        {R"(["torii", 0, 0.5])", R"(["farmhouse", 4, -6.5])", "zones[3][2].props[0]",
+         "does not hide the player"},
+    };
+    for (const auto& fault : cases) {
+        EXPECT_THAT([&] { Load([&] { return WorkshopWith(fault.Before, fault.After); }); },
+                    ThrowsMessage<DataError>(
+                        AllOf(HasSubstr("workshop.json"), HasSubstr(fault.Place), HasSubstr(fault.Expected))))
+            << fault.After;
+    }
+}
+
+TEST_F(LevelFormatTest, AFightBetweenALeverAndItsGateReopensItsWayIn) {
+    const auto fightWhenLeverOpens = [&](const std::string& area) {
+        return Load([&] { return WorkshopWith(R"("opens": "yard")", R"("opens": ")" + area + "\""); })
+            .Areas[1]
+            .Fights[0];
+    };
+    EXPECT_EQ(fightWhenLeverOpens("yard").StaysShut.size(), 1u);
+    EXPECT_EQ(fightWhenLeverOpens("fork").StaysShut.size(), 0u);
+    EXPECT_EQ(fightWhenLeverOpens("fork").Reopens.size(), 2u);
+}
+
+TEST_F(LevelFormatTest, GroundAndSceneryLieAtTheHeightOfEveryFloor) {
+    ForEveryLevel([](const LevelPlan& plan) {
+        const Terrain terrain(plan.Land);
+        RandomSource random(1);
+        for (const Floor& floor : plan.Land.Floors.Floors()) {
+            const Patch box = Patch::Around(floor.Outline);
+            for (int i = 0; i < 150; ++i) {
+                const Vector2 point = box.Centre + Vector2{box.Size.x * random.Range(-0.5f, 0.5f),
+                                                           box.Size.y * random.Range(-0.5f, 0.5f)};
+                if (plan.Land.Floors.FloorAt(point) != &floor) continue;
+                SCOPED_TRACE(::testing::Message() << point.x << ", " << point.y);
+                const float height = floor.HeightNear(point);
+                const auto hit = Physics::Raycast(AtHeight(point, height + 2), Vector3::Down(), 4, kGroundMask);
+                ASSERT_TRUE(hit);
+                ASSERT_NEAR(hit->Point.y, height, 0.05f);
+                const float seen = terrain.At(point).value().Height;
+                ASSERT_LT(seen, height + 0.12f);
+                ASSERT_TRUE(floor.Style->Raised || seen > height - 0.25f) << seen;
+            }
+        }
+    });
+}
+
+TEST_F(LevelFormatTest, WallsKeepABodyOnTheFloors) {
+    ForEveryLevel([](const LevelPlan& plan) {
+        CharacterBody& body = SceneObject::Create("Probe").Add<CharacterBody>();
+        RandomSource random(2);
+        for (const RouteStep& step : plan.Route) {
+            body.GetTransform().SetPosition(step.At);
+            for (int dash = 0; dash < 12; ++dash) {
+                const Vector3 stride =
+                    Quaternion::FromYaw(random.Range(0.0f, 360.0f)) * Vector3{0, -0.5f, 0.6f};
+                for (int i = 0; i < 15; ++i) body.Move(stride);
+                const Vector3 at = body.GetTransform().Position();
+                ASSERT_GT(plan.Land.Floors.Clearance(OnMap(at)), 0.3f) << at.x << ", " << at.z;
+            }
+        }
+    });
+}
+
+TEST_F(LevelFormatTest, EveryPlaceBuildsEveryPropAndAStage) {
+    InstallContent("assets");
+    for (const char* name : {"terraces", "gorge", "fortress", "summit"}) {
+        const DataNode stage = DataNode::Parse(
+            R"({"radius": 10, "floors": [{"line": [[0, -9], [0, 9]], "width": 3}], "props": [["brazier", 2, 0]], "place": ")" +
+                std::string(name) + "\"}",
+            name);
+        Place place(stage);
+        for (const std::string& prop : place.Props.Names())
+            EXPECT_NO_THROW(place.Props.Require(prop, stage)) << prop;
+        LoadScene(name, [&] {
+            Camera& camera = SceneObject::Create("Camera").Add<Camera>();
+            camera.GetTransform().SetPosition({0, 2, -8});
+            BuildStage(stage, &camera);
+        });
+        RunFrames();
+        EXPECT_GT(GetEngine().GetDrawList().Meshes.size(), 4u) << name;
+        EXPECT_EQ(GetEngine().GetDrawList().Passes.at(0).Background, place.Sky.Fog);
+    }
+}
+
+}  // namespace
+}  // namespace lanternfall
