@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "combatants/player_controls.h"
+#include "core/agent_actions.h"
 #include "core/black_board.h"
 #include "core/fighter_enums.h"
 #include "core/queue.h"
@@ -14,10 +15,8 @@
 namespace lanternfall {
 
 class Agent;
-class AgentActionAttack;
 class AgentOrder;
 class AnimAttackData;
-class AnimSetPlayer;
 class InteractionGameObject;
 class Teleport;
 
@@ -87,11 +86,12 @@ public:
     bool CouldAddnewOrder() const;
 
 private:
+    static constexpr float kUseRange = 2;
+
     void BuildComboTable();
     int FindCombo(const std::vector<E_AttackType>& presses) const;
     void ShowComboProgress() const;
     void BreakCombo();
-    bool IsPressed(PlayerControls::E_ButtonsName name) const;
     void HandleButtons();
     bool HandlePlayButtons();
     void HandleShopButtons();
@@ -99,15 +99,13 @@ private:
     void OrderUse(InteractionGameObject& object);
     void OnHurt();
     void OnDeath();
-    void PlayFootsteps();
     void ShowHealth() const;
     Vector3 WishedDirection() const;
     float TargetScore(const class Agent& enemy) const;
     Routine HealingUp();
 
-    AnimSetPlayer* animSet_ = nullptr;
-    Queue<AgentOrder> bufferedOrders_;
-    AgentActionAttack* currentAttackAction_ = nullptr;
+    Queue<AgentOrder*> bufferedOrders_;
+    ActionRef<AgentActionAttack> currentAttackAction_;
     bool useMode_ = false;
     float stepTime_ = 0;
 };

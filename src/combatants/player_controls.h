@@ -83,6 +83,9 @@ public:
     Button& operator[](E_ButtonsName name) { return Buttons[static_cast<int>(name)]; }
     const Button& operator[](E_ButtonsName name) const { return Buttons[static_cast<int>(name)]; }
 
+    /// The first button of the range that went down in this frame, or `None`.
+    E_ButtonsName FirstPressed(E_ButtonsName first, E_ButtonsName last) const;
+
     /// Lays the controls out.
     void Start();
     void UpdateControlsPosition();

@@ -143,10 +143,10 @@ public:
 
 private:
     void SetGameCenter(bool supported, bool logged);
-    void SaveLevels() const;
     void SavePossessions() const;
     void TakeBestLevels();
     void RecordCompletedChapter() const;
+    void OpenEmptySlot(E_GameType type);
     void EnterLevel(std::string_view scene);
 
     E_GameType gameType_ = E_GameType::ChapterOnly;

@@ -21,6 +21,7 @@ public:
     /// Only the last zone has one.
     class LoadNextLevel* LoadNextLevel = nullptr;
 
+    void OnCreate() override;
     void Start() override;
     void PhysicsUpdate() override;
     void OnTriggerEnter(Collider& other) override;

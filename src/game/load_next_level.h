@@ -19,8 +19,6 @@ public:
 
 private:
     Routine Load();
-
-    bool reached_ = false;
 };
 
 /// Notes in the log that a scene between two levels has started.

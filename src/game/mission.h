@@ -41,6 +41,8 @@ public:
     /// Revives the player at the last checkpoint.
     void restartatsavepoint();
 
+    /// Null outside a level, and until its mission has started.
+    static GameZoneBaze* CurrentZone() { return Instance ? Instance->CurrentGameZone : nullptr; }
     int GameZoneIndex() const;
     void UnlockNextGameZone();
     void LockPrevGameZone();

@@ -67,7 +67,7 @@ private:
     Routine SpawnEnemy(GameZoneBaze& zone, SpawnPointEnemy& point);
     Routine SpawnEnemiesInRounds(GameZoneBaze& zone, std::vector<RoundInfo> rounds);
     Routine SpawnRecord(GameZoneBaze& zone, const RoundInfo::SpawnInfo& spawn);
-    Routine TakeEnemy(GameZoneBaze& zone, E_EnemyType type, const SpawnPointEnemy& point);
+    Routine TakeEnemy(GameZoneBaze& zone, E_EnemyType type, const SpawnPointEnemy& point, Agent*& enemy);
     void DropTheDead();
 
     Rules rules_;

@@ -83,6 +83,8 @@ private:
     Routine dntwanttoshowvedio();
     Routine panelactive();
     static Routine Fade(SceneObject& target, Color& tint, Towards goal, float interval);
+    Routine FadeOverlay(Towards goal, float interval);
+    void Uncover(float timeScale);
     void OpenFailPanel();
     void AnswerVideo();
     void Click() const;

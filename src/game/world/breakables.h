@@ -23,8 +23,6 @@ public:
     std::vector<InteractionSound> Sounds;
     bool Active = true;
 
-    void OnCreate() override { Initialize(); }
-
     Vector3 Position() const { return GetTransform().Position(); }
     bool IsActive() const { return Active; }
     virtual void Break();
@@ -40,10 +38,7 @@ protected:
     virtual void OnDone() { Disable(); }
 
 private:
-    void Initialize();
     void Show(bool shown);
-
-    class Animation* animation_ = nullptr;
 };
 
 /// Pays the player.

@@ -9,7 +9,6 @@
 
 namespace lanternfall {
 
-class Animation;
 class AnimationClip;
 
 /// Something in the level that the player uses or sets off: it plays a clip, sounds and a camera move, shows
@@ -32,8 +31,6 @@ public:
     bool DisableAfterUse = true;
     bool InteractionObjectUsable = true;
     bool Enabled = true;
-
-    void Start() override;
 
     Vector3 Position() const { return GetTransform().Position(); }
     bool IsActive() const { return InteractionObjectUsable; }
@@ -58,7 +55,9 @@ protected:
 private:
     void OnInteractionStart();
     void OnInteractionEnd();
-    Animation* FindAnimation() const;
+
+    /// Has switched itself off after its use; the end of a fight must not bring it back.
+    bool spent_ = false;
 };
 
 }  // namespace lanternfall

@@ -36,7 +36,7 @@ private:
     Routine Hide();
     void Vanish();
     void StopOpening();
-    void Play(const Ref<const AnimationClip>& clip, const Ref<AudioClip>& sound);
+    void PlaySound(const Ref<AudioClip>& sound) const;
 };
 
 }  // namespace lanternfall
