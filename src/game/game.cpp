@@ -20,7 +20,6 @@ namespace lanternfall {
 namespace {
 
 constexpr float kHitSeriesSeconds = 3;
-constexpr std::string_view kFirstTimeKey = "firstTime";
 constexpr std::string_view kTutorialScene = "tutorial";
 constexpr std::string_view kArenaScene = "dojo";
 

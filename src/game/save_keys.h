@@ -36,6 +36,10 @@ private:
 inline constexpr std::string_view kUnlockedChapterKey = "unlocklevel";
 /// 1 makes the main menu open its chapter list, once.
 inline constexpr std::string_view kOpenChapterListKey = "gotolevel";
+/// 1 once the chapter of that number, counted from 1, has been completed.
+inline std::string CompletedChapterKey(int number) { return "lev" + std::to_string(number); }
+/// 0 until a first game or the tutorial has been started.
+inline constexpr std::string_view kFirstTimeKey = "firstTime";
 /// The ad manager leaves the result of a rewarded video in these two for the overlay.
 inline constexpr std::string_view kVideoWatchedKey = "RVedioShows";
 inline constexpr std::string_view kVideoFailedKey = "noVedioShows";

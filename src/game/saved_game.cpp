@@ -129,7 +129,7 @@ void Game::RecordCompletedChapter() const {
     const auto scene = std::find(kChapterScenes.begin(), kChapterScenes.end(), Scenes::ActiveName());
     if (scene == kChapterScenes.end()) return;
     const int number = static_cast<int>(scene - kChapterScenes.begin()) + 1;
-    const std::string completedKey = "lev" + std::to_string(number);
+    const std::string completedKey = CompletedChapterKey(number);
     if (Preferences::GetInt(completedKey) != 0) return;
     Log::Info(*scene);
     Preferences::SetInt(completedKey, 1);

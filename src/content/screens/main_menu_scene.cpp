@@ -1,5 +1,6 @@
 #include "content/data/assets.h"
 #include "content/screens/canvas_effects.h"
+#include "content/screens/menu_backdrop.h"
 #include "content/screens/menu_shop.h"
 #include "content/screens/scene_basics.h"
 #include "content/screens/screen_scenes.h"
@@ -48,7 +49,7 @@ public:
 
     /// A first-time player's game would be the tutorial alone, followed by a story that opens with it again.
     void StartNewStory() {
-        Preferences::SetInt("firstTime", 1);
+        Preferences::SetInt(kFirstTimeKey, 1);
         Enter([](Game& game) { game.StartNewGame(ChosenDifficulty()); });
     }
 
@@ -112,7 +113,7 @@ void WireChapters(MainMenu& menu, const ScreenLayout& screen, Handlers& handlers
         const std::string name = Numbered("Chapter", i + 1);
         menu.levelbuttons.push_back(screen.Find<CanvasButton>(name));
         menu.lockiamges.push_back(screen.Find(name + "/Lock"));
-        screen.Find(name + "/Done")->SetActive(Preferences::GetInt(Numbered("lev", i + 1)) == 1);
+        screen.Find(name + "/Done")->SetActive(Preferences::GetInt(CompletedChapterKey(i + 1)) == 1);
         handlers[Numbered("startchap ", i)] = Calling(menu, &MainMenu::startchap, i);
     }
 }
@@ -151,6 +152,7 @@ void WireDifficulties(MenuPanels& panels, const ScreenLayout& screen, Handlers& 
 void BuildMainMenuScene(const DataNode&) {
     AddLastingObjects();
     Camera& camera = AddScreenCamera();
+    BuildMenuBackdrop(camera);
     const ScreenLayout screen = ScreenLayout::Load("main_menu");
     MainMenu& menu = AddMenu(screen, camera.Object());
     auto& panels = screen.Root().Add<MenuPanels>(menu);
