@@ -251,7 +251,9 @@ void DrawProps(const LevelOptions& options) {
     Camera::Main()->Atmosphere.FogEnd = 2000;
     for (int i = 0; i < count; ++i) {
         const Prop& prop = place.Props.Require(names[i], level["place"]);
-        const float size = std::max({prop.Radius() * 2, prop.Height(), 1.4f});
+        float size = std::max({prop.Radius() * 2, prop.Height(), 1.4f});
+        for (const Prop::Piece& ornament : prop.Ornaments)
+            size = std::max(size, ornament.Shape->Bounds->Size.x);
         CreateProp(prop, &sheet.Stage(i % kColumns, i / kColumns))
             .GetTransform()
             .SetLocalScale(Vector3::One() * (kCellMetres * 0.7f / size));

@@ -8,7 +8,7 @@
 namespace lanternfall {
 
 /// Where the camera's rig is told to stand, from the player; it keeps nine tenths of this distance.
-inline constexpr Vector3 kCameraOffset{0, 13.4f, -9.2f};
+inline constexpr Vector3 kCameraOffset{0, 14.6f, -11.2f};
 inline constexpr float kCameraFieldOfView = 38;
 
 /// A line across a path that a gate can close.
@@ -19,7 +19,9 @@ struct Doorway {
     float Width = 0;
 
     /// From -1 at its left end to 1 at its right end, and in metres along the way.
-    Vector2 Point(float side, float ahead = 0) const { return OnMap(At) + Turned({side * Width / 2, ahead}, Yaw); }
+    Vector2 Point(float side, float ahead = 0) const {
+        return OnMap(At) + Turned({side * Width / 2, ahead}, Yaw);
+    }
 };
 
 /// How an area is reached from an earlier one.
@@ -109,8 +111,8 @@ struct Fixture {
     int Opens = -1;
 };
 
-/// One step of the shortest way through a level. Between two steps the straight line keeps to the floors, though
-/// not clear of obstacles and hazards.
+/// One step of the shortest way through a level. Between two steps the straight line keeps to the floors,
+/// though not clear of obstacles and hazards.
 struct RouteStep {
     /// At a `Lever` the player presses use, which also starts a lift. After a `Teleport` or a lift he is at the
     /// next step.
@@ -145,7 +147,8 @@ struct LevelPlan {
     const Area& LastArea() const;
     /// True when the way to `area` leads through `through`, or they are the same.
     bool IsBeyond(int area, int through) const;
-    /// True when a body of that radius can stand there, clear of walls, obstacles and hazards. Gates do not count.
+    /// True when a body of that radius can stand there, clear of walls, obstacles and hazards. Gates do not
+    /// count.
     bool IsOpen(Vector2 point, float radius) const;
 };
 

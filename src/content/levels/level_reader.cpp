@@ -28,7 +28,8 @@ std::vector<Fight::Enemy> ReadTroop(const DataNode& troop) {
     if (counted) name.remove_prefix(2);
     std::vector<std::string_view> names;
     for (const auto& enemy : kEnemies) {
-        if (enemy.first == name) return {count, {.Type = enemy.second, .Delay = 0.3f, .Entrance = "spawnRise", .Source = troop}};
+        if (enemy.first == name)
+            return {count, {.Type = enemy.second, .Delay = 0.3f, .Entrance = "spawnRise", .Source = troop}};
         names.push_back(enemy.first);
     }
     troop.FailOneOf(names);
@@ -41,8 +42,12 @@ void ReadEnemyOptions(Fight::Enemy& enemy, const DataNode& data, Vector2 centre,
         data.AllowOnly({"type", "at", "delay", "important"});
     }
     using enum E_GameDifficulty;
-    if (data["from"]) enemy.From = data["from"].Choice<E_GameDifficulty>({{"easy", Easy}, {"normal", Normal}, {"hard", Hard}});
-    if (data["entrance"]) enemy.Entrance = data["entrance"].Choice<const char*>({{"rise", "spawnRise"}, {"drop", "spawnDrop"}, {"none", ""}});
+    if (data["from"])
+        enemy.From =
+            data["from"].Choice<E_GameDifficulty>({{"easy", Easy}, {"normal", Normal}, {"hard", Hard}});
+    if (data["entrance"])
+        enemy.Entrance =
+            data["entrance"].Choice<const char*>({{"rise", "spawnRise"}, {"drop", "spawnDrop"}, {"none", ""}});
     if (data["at"]) enemy.At = centre + ReadMapPoint(data["at"]);
     if (data["delay"]) enemy.Delay = data["delay"].FloatIn(0, 20);
     enemy.Important = data["important"].Bool(false);
@@ -72,7 +77,8 @@ Fight ReadFight(const DataNode& data, Vector2 centre) {
     Fight fight{.OnePerPoint = !data["rounds"], .Source = data};
     if (!data["enemies"] == !data["rounds"]) data.Fail("either \"enemies\" or \"rounds\"");
     if (fight.OnePerPoint) fight.Rounds.push_back(ReadRound(data["enemies"], centre, true));
-    for (const DataNode& round : data["rounds"].Items()) fight.Rounds.push_back(ReadRound(round, centre, false));
+    for (const DataNode& round : data["rounds"].Items())
+        fight.Rounds.push_back(ReadRound(round, centre, false));
     if (fight.Rounds.empty() || fight.Rounds.size() > kMostRounds) data["rounds"].Fail("from 1 to 40 rounds");
     return fight;
 }
@@ -81,7 +87,7 @@ Vector3 ReadCameraOffset(const DataNode& camera) {
     if (!camera.IsList()) return kCameraOffset * camera.FloatIn(0.6f, 1.3f);
     const Vector3 offset = camera.Vec3();
     if (offset.y < 4 || offset.z > -3 || offset.Length() > kCameraOffset.Length() * 1.3f) {
-        camera.Fail("an offset at least 4 m up, 3 m south and within 21 m");
+        camera.Fail("an offset at least 4 m up, 3 m south and within 23 m");
     }
     return offset;
 }
@@ -99,7 +105,8 @@ int StartOfApproach(const LevelPlan& plan, const Area& area) {
     const DataNode from = area.Source["path"]["from"];
     if (from && !area.Side) from.Fail("\"from\" only on the path to a side area");
     const int start = from ? AreaNamed(plan, from) : static_cast<int>(&plan.LastArea() - plan.Areas.data());
-    if (area.Side && plan.Areas[start].Zone != area.Zone) area.Source.Fail("a side area in the zone that it branches from");
+    if (area.Side && plan.Areas[start].Zone != area.Zone)
+        area.Source.Fail("a side area in the zone that it branches from");
     return start;
 }
 
@@ -113,19 +120,25 @@ void ReadProps(LevelPlan& plan, const Area& area) {
 }
 
 Area ReadArea(LevelPlan& plan, const DataNode& data) {
-    data.AllowOnly({"name", "at", "y", "radius", "size", "turn", "outline", "floor", "edge", "side", "path", "fight", "dojo",
-                    "spawn", "props", "camera", "music", "hint", "keys"});
-    Area area{.Name = data["name"].Text(), .Centre = AtHeight(ReadMapPoint(data["at"]), data["y"] ? data["y"].FloatIn(-30, 40) : 0),
-              .Zone = static_cast<int>(plan.Zones.size()), .Side = data["side"].Bool(false), .Source = data};
-    if (std::any_of(plan.Areas.begin(), plan.Areas.end(), [&](const Area& other) { return other.Name == area.Name; })) {
+    data.AllowOnly({"name", "at", "y", "radius", "size", "turn", "outline", "floor", "edge", "side", "path",
+                    "fight", "dojo", "spawn", "props", "camera", "music", "hint", "keys"});
+    Area area{.Name = data["name"].Text(),
+              .Centre = AtHeight(ReadMapPoint(data["at"]), data["y"] ? data["y"].FloatIn(-30, 40) : 0),
+              .Zone = static_cast<int>(plan.Zones.size()),
+              .Side = data["side"].Bool(false),
+              .Source = data};
+    if (std::any_of(plan.Areas.begin(), plan.Areas.end(),
+                    [&](const Area& other) { return other.Name == area.Name; })) {
         data["name"].Fail("a name that no other area has");
     }
     area.Surface = {.Outline = ReadOutline(data), .Height = area.Centre.y};
-    if (DepthInside(area.Surface.Outline, OnMap(area.Centre)) < 1.5f) data.Fail("an area that reaches 1.5 m around its \"at\"");
+    if (DepthInside(area.Surface.Outline, OnMap(area.Centre)) < 1.5f)
+        data.Fail("an area that reaches 1.5 m around its \"at\"");
     plan.Land.Style(area.Surface, data);
     if (data["camera"]) area.CameraOffset = ReadCameraOffset(data["camera"]);
     if (data["fight"]) area.Fights.push_back(ReadFight(data["fight"], OnMap(area.Centre)));
-    for (const DataNode& round : data["dojo"].Items()) area.Fights.push_back(ReadFight(round, OnMap(area.Centre)));
+    for (const DataNode& round : data["dojo"].Items())
+        area.Fights.push_back(ReadFight(round, OnMap(area.Centre)));
     if (!plan.Areas.empty()) {
         area.Approach = ReadWay(plan, StartOfApproach(plan, area), area);
     } else if (area.Side || data["path"] || data["fight"]) {
@@ -151,7 +164,8 @@ void ReadZones(LevelPlan& plan) {
 void ReadDojo(LevelPlan& plan) {
     for (const Area& area : plan.Areas) {
         const DataNode rounds = area.Source["dojo"];
-        if (rounds && (plan.Areas.size() > 1 || area.Source["fight"] || area.Fights.empty())) rounds.Fail("rounds in the only area of its level");
+        if (rounds && (plan.Areas.size() > 1 || area.Source["fight"] || area.Fights.empty()))
+            rounds.Fail("rounds in the only area of its level");
     }
     plan.IsDojo = static_cast<bool>(plan.Areas[0].Source["dojo"]);
 }
@@ -164,16 +178,20 @@ void JoinFloors(LevelPlan& plan) {
     }
     plan.Land.Floors = Ground(std::move(floors));
     const Vector2 size = plan.Land.Floors.Extent().Size;
-    if (size.x + size.y > kLongestSide) plan.Source["zones"].Fail("a level whose width and length add up to at most 320 m");
+    if (size.x + size.y > kLongestSide)
+        plan.Source["zones"].Fail("a level whose width and length add up to at most 320 m");
 }
 
 void LinkProps(LevelPlan& plan, std::size_t looseProps) {
     for (std::size_t i = 0; i < plan.Land.Props.size(); ++i) {
         PlacedProp& prop = plan.Land.Props[i];
         const Prop::Role role = prop.Model->Kind;
-        if (role != Prop::Role::Scenery && i < looseProps) prop.Source.Fail("a prop with a role among the props of an area");
-        if (role != Prop::Role::Scenery && prop.Option("name")) prop.Option("name").Fail("a name only on a prop without a role");
-        if (role != Prop::Role::Lever && prop.Option("opens")) prop.Option("opens").Fail("\"opens\" only on a lever");
+        if (role != Prop::Role::Scenery && i < looseProps)
+            prop.Source.Fail("a prop with a role among the props of an area");
+        if (role != Prop::Role::Scenery && prop.Option("name"))
+            prop.Option("name").Fail("a name only on a prop without a role");
+        if (role != Prop::Role::Lever && prop.Option("opens"))
+            prop.Option("opens").Fail("\"opens\" only on a lever");
         prop.Separate = role == Prop::Role::Breakable || prop.Option("name");
     }
     for (Fixture& fixture : plan.Fixtures) {

@@ -10,7 +10,7 @@ constexpr float kFar = std::numeric_limits<float>::max();
 constexpr float kColumnWidth = 0.5f;
 // The player may be hidden up to the belt, and the camera's line of sight climbs this steeply behind him.
 constexpr float kHiddenHeight = 1.1f;
-constexpr float kSightSlope = 1.35f;
+constexpr float kSightSlope = 1.28f;
 
 }  // namespace
 

@@ -11,7 +11,7 @@ constexpr float kMostTexels = 560000;
 constexpr float kLongestSide = 2040;
 // Without it a surface would shadow itself in stripes.
 constexpr float kShadowBias = 0.17f;
-constexpr float kLampPower = 0.8f;
+constexpr float kLampPower = 0.7f;
 constexpr float kContactShade = 150;
 
 float Falloff(float sqrDistance, float radius) {
@@ -159,6 +159,12 @@ std::vector<Prop::Lamp> LightMap::LampsNear(Vector3 point, float radius) const {
         if (Distance(OnMap(lamp.At), OnMap(point)) < lamp.Radius + radius) near.push_back(lamp);
     }
     return near;
+}
+
+Facet LightMap::Unshadowed(Facet ground) const {
+    if (Dot(ground.Normal(), place_.Sky.TowardSun) > 0) return ground;
+    for (Color& color : ground.Colors) color = color.Shaded(1 / std::max(0.5f, place_.Shadow.g));
+    return ground;
 }
 
 void LightMap::Light(Facet& facet, const std::vector<Prop::Lamp>& lamps) const {

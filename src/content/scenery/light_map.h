@@ -25,6 +25,8 @@ public:
 
     Ref<Texture> Paint() const;
     Vector2 UvOf(Vector3 point) const;
+    /// A bank that faces away from the sun would be darkened twice, by the renderer and by its own shadow.
+    Facet Unshadowed(Facet ground) const;
     /// Gives a facet that is not ground its shadow and the light of `lamps`.
     void Light(Facet& facet, const std::vector<Prop::Lamp>& lamps) const;
     std::vector<Prop::Lamp> LampsNear(Vector3 point, float radius) const;

@@ -15,7 +15,7 @@ using Role = Prop::Role;
 
 // A round prop blocks as a square of about the same area.
 constexpr float kSidePerRadius = 1.75f;
-constexpr Color kLampLight = Color::FromHex(0xffb050);
+constexpr Color kLampLight = Color::FromHex(0xff9c40);
 
 Role ReadRole(const DataNode& role) {
     if (!role) return Role::Scenery;

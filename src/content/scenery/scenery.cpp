@@ -153,7 +153,8 @@ SceneObject& Scenery::Build() const {
 
     Chunks ground;
     Chunks props;
-    for (const Facet& facet : ground_.Facets) AppendFacet(ground.At(facet.Points[0]), facet);
+    for (const Facet& facet : ground_.Facets)
+        AppendFacet(ground.At(facet.Points[0]), lightMap.Unshadowed(facet));
     for (const Instance& instance : instances_) {
         const Vector3 origin = OriginOf(instance.Placement);
         const bool low = IsLow(*instance.Model, instance.Placement);

@@ -13,32 +13,41 @@ constexpr float kStray = 0.27f * kCell;
 constexpr float kSink = 0.05f;
 // A floor's paint reaches this far past its outline, under the edging.
 constexpr float kPaintSpread = 0.45f;
+constexpr float kToneRange = 0.09f;
 constexpr float kOutside = -100;
 
 // What the game's camera sees around the player at 21:9, pulled back, over ground a few metres below him.
-constexpr float kSeenBehind = 9;
-constexpr float kSeenAhead = 17;
-constexpr float kSeenAside = 18.5f;
+constexpr float kSeenBehind = 10;
+constexpr float kSeenAhead = 18;
+constexpr float kSeenAside = 19;
 constexpr float kSeenAsidePerMetreAhead = 0.5f;
 
-/// Keeps the part of a convex piece in which the value, given at the triangle's corners, is not negative.
-void Cut(std::vector<Vector3>& piece, Vector3 values) {
-    if (std::min({values.x, values.y, values.z}) >= 0) return;
-    std::vector<Vector3> kept;
-    kept.reserve(piece.size() + 1);
-    for (std::size_t i = 0; i < piece.size(); ++i) {
-        const Vector3 next = piece[(i + 1) % piece.size()];
-        const float here = Dot(piece[i], values);
-        const float there = Dot(next, values);
-        if (here >= 0) kept.push_back(piece[i]);
-        if ((here >= 0) != (there >= 0)) kept.push_back(Lerp(piece[i], next, here / (here - there)));
-    }
-    piece = std::move(kept);
-}
+float Highest(Vector3 values) { return std::max({values.x, values.y, values.z}); }
 
 float ShareOf(const Band& band, float depth) { return (depth - band.Depth.x) / (band.Depth.y - band.Depth.x); }
 
 }  // namespace
+
+/// A convex part of a triangle; at first the whole of it.
+struct Terrain::Piece {
+    std::array<Weights, 10> Corners{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
+    std::size_t Count = 3;
+
+    /// The part in which a value, given at the triangle's corners, is not negative.
+    Piece Where(Vector3 values) const {
+        if (Highest(-values) <= 0) return *this;
+        Piece kept{.Count = 0};
+        for (std::size_t i = 0; i < Count && kept.Count + 2 <= Corners.size(); ++i) {
+            const Weights next = Corners[(i + 1) % Count];
+            const float here = Dot(Corners[i], values);
+            const float there = Dot(next, values);
+            if (here >= 0) kept.Corners[kept.Count++] = Corners[i];
+            if ((here >= 0) != (there >= 0))
+                kept.Corners[kept.Count++] = Lerp(Corners[i], next, here / (here - there));
+        }
+        return kept;
+    }
+};
 
 Terrain::Terrain(const Landscape& landscape) : landscape_(landscape) {
     ListRegions();
@@ -129,6 +138,8 @@ void Terrain::Survey(int index) {
     }
     corner.Base = (weights > 0 ? heights / weights : 0) - kSink;
     corner.InFloor = std::max(inSolidFloor, corner.InBridge);
+    corner.InPaint = corner.InFloor + paint;
+    corner.Tone = 1 + Noise(corner.At / 4.6f, 10) * kToneRange;
     const float headroom = landscape_.StageRadius ? -kOutside : landscape_.Floors.Headroom(corner.At) - 0.6f;
     corner.Ceiling = std::clamp(headroom, corner.Base, corner.Base - kOutside);
     SurveyLands(index, inSolidFloor);
@@ -170,6 +181,10 @@ std::optional<Terrain::Triangle> Terrain::TriangleOf(int column, int row, int ha
 Vector3 Terrain::DepthsOf(const Triangle& triangle, std::size_t region) const {
     const auto of = [&](int corner) { return depths_[triangle[corner] * regions_.size() + region]; };
     return {of(0), of(1), of(2)};
+}
+
+Vector3 Terrain::BandDepthsOf(const Triangle& triangle, std::size_t region) const {
+    return regions_[region].Style ? ValuesOf(triangle, &Corner::InPaint) : DepthsOf(triangle, region);
 }
 
 Vector3 Terrain::ValuesOf(const Triangle& triangle, float Corner::*value) const {
@@ -214,8 +229,8 @@ Terrain::Spot Terrain::SpotIn(const Triangle& triangle, Weights weights) const {
               .InFloor = Dot(weights, ValuesOf(triangle, &Corner::InFloor)),
               .InBridge = Dot(weights, ValuesOf(triangle, &Corner::InBridge))};
     for (std::size_t i = 0; i < regions_.size(); ++i) {
-        const float depth = Dot(weights, DepthsOf(triangle, i));
-        if (depth <= 0) continue;
+        if (Dot(weights, DepthsOf(triangle, i)) <= 0) continue;
+        const float depth = Dot(weights, BandDepthsOf(triangle, i));
         spot.Surface = &regions_[i].Kind->BandAt(depth);
         spot.Inset = std::min(depth - spot.Surface->Depth.x, spot.Surface->Depth.y - depth);
         spot.Height = HeightAt(triangle, weights, &regions_[i], *spot.Surface, depth);
@@ -233,47 +248,47 @@ void Terrain::AddFacets(MeshBuilder& builder) const {
 }
 
 void Terrain::AddTriangle(MeshBuilder& builder, const Triangle& triangle) const {
-    std::vector<Weights> rest{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
-    std::vector<Weights> piece;
-    for (std::size_t i = 0; i < regions_.size() && !rest.empty(); ++i) {
-        const Vector3 depths = DepthsOf(triangle, i);
-        const float deepest = std::max({depths.x, depths.y, depths.z});
-        if (deepest <= 0) continue;
+    Piece rest;
+    for (std::size_t i = 0; i < regions_.size() && rest.Count > 0; ++i) {
+        const Vector3 inRegion = DepthsOf(triangle, i);
+        if (Highest(inRegion) <= 0) continue;
+        const Piece inside = rest.Where(inRegion);
+        const Vector3 depths = BandDepthsOf(triangle, i);
         const Profile& profile = *regions_[i].Kind;
-        const Band* last = &profile.BandAt(deepest);
-        for (const Band* band = &profile.BandAt(std::min({depths.x, depths.y, depths.z})); band <= last;
-             ++band) {
-            piece = rest;
-            Cut(piece, depths - Vector3::One() * band->Depth.x);
-            Cut(piece, Vector3::One() * band->Depth.y - depths);
-            AddPiece(builder, triangle, piece, &regions_[i], *band, depths);
+        const Band* last = &profile.BandAt(Highest(depths));
+        for (const Band* band = &profile.BandAt(-Highest(-depths)); band <= last; ++band) {
+            const Piece strip = inside.Where(depths - Vector3::One() * band->Depth.x)
+                                    .Where(Vector3::One() * band->Depth.y - depths);
+            AddPiece(builder, triangle, strip, &regions_[i], *band, depths);
         }
-        Cut(rest, -depths);
+        rest = rest.Where(-inRegion);
     }
     AddPiece(builder, triangle, rest, nullptr, landscape_.Setting->Verge.Bands[0], {});
 }
 
-void Terrain::AddPiece(MeshBuilder& builder, const Triangle& triangle, const std::vector<Weights>& piece,
-                       const Region* region, const Band& band, Vector3 depths) const {
-    if (piece.size() < 3) return;
+void Terrain::AddPiece(MeshBuilder& builder, const Triangle& triangle, const Piece& piece, const Region* region,
+                       const Band& band, Vector3 depths) const {
+    if (piece.Count < 3) return;
     const Vector2 a = corners_[triangle[0]].At;
     const Vector2 b = corners_[triangle[1]].At;
     const Vector2 c = corners_[triangle[2]].At;
     const float fold = Jitter(triangle[0], triangle[1], 8);
     const float mottle = band.Mottle ? 0.45f + Noise((a + b + c) / 3 / 3.7f, 9) * 1.1f + fold * 0.12f : 0;
+    const Vector3 tones = ValuesOf(triangle, &Corner::Tone);
     Facet facet{.Glow = band.Glow};
     const auto setCorner = [&](int corner, Weights weights) {
         const float depth = Dot(weights, depths);
         const Color color = Lerp(band.Outer, band.Inner, ShareOf(band, depth));
         facet.Points[corner] = AtHeight(a * weights.x + b * weights.y + c * weights.z,
                                         HeightAt(triangle, weights, region, band, depth));
-        facet.Colors[corner] = Lerp(color, band.Mottle.value_or(color), mottle).Shaded(1 + fold * band.Shade);
+        facet.Colors[corner] =
+            Lerp(color, band.Mottle.value_or(color), mottle).Shaded(Dot(weights, tones) + fold * band.Shade);
     };
-    setCorner(0, piece[0]);
-    for (std::size_t i = 2; i < piece.size(); ++i) {
-        setCorner(1, piece[i - 1]);
-        setCorner(2, piece[i]);
-        builder.Facets.push_back(facet);
+    setCorner(0, piece.Corners[0]);
+    for (std::size_t i = 2; i < piece.Count; ++i) {
+        setCorner(1, piece.Corners[i - 1]);
+        setCorner(2, piece.Corners[i]);
+        if (!facet.Normal().IsZero()) builder.Facets.push_back(facet);
     }
 }
 

@@ -44,11 +44,16 @@ private:
         float Bump = 0;
         float InFloor = 0;
         float InBridge = 0;
+        /// The depth inside the paint of all floors together, so that no rim runs across the mouth of a path.
+        float InPaint = 0;
+        /// Broad patches of lighter and darker ground.
+        float Tone = 1;
     };
 
     using Triangle = std::array<int, 3>;
     /// A point in a triangle as the weights of its corners.
     using Weights = Vector3;
+    struct Piece;
 
     void ListRegions();
     void LayGrid();
@@ -58,13 +63,14 @@ private:
 
     std::optional<Triangle> TriangleOf(int column, int row, int half) const;
     Vector3 DepthsOf(const Triangle& triangle, std::size_t region) const;
+    Vector3 BandDepthsOf(const Triangle& triangle, std::size_t region) const;
     Vector3 ValuesOf(const Triangle& triangle, float Corner::*value) const;
     float HeightAt(const Triangle& triangle, Weights weights, const Region* region, const Band& band,
                    float depth) const;
     Spot SpotIn(const Triangle& triangle, Weights weights) const;
     void AddTriangle(MeshBuilder& builder, const Triangle& triangle) const;
-    void AddPiece(MeshBuilder& builder, const Triangle& triangle, const std::vector<Weights>& piece,
-                  const Region* region, const Band& band, Vector3 depths) const;
+    void AddPiece(MeshBuilder& builder, const Triangle& triangle, const Piece& piece, const Region* region,
+                  const Band& band, Vector3 depths) const;
 
     const Landscape& landscape_;
     /// The earlier ones come first where they overlap.
