@@ -1,12 +1,12 @@
 #include "game/splash_screen.h"
 
-#include "gui/layout/gui_element_data.h"
 #include "overlay/vorn_settings.h"
 #include "platform/audio/audio.h"
 #include "platform/clock.h"
 #include "platform/input/input.h"
 #include "platform/log.h"
 #include "platform/scene/scenes.h"
+#include "platform/screen.h"
 #include "platform/ui/immediate_gui.h"
 
 namespace lanternfall {
@@ -54,7 +54,7 @@ void SplashScreen::OnGui() {
 
 void SplashScreen::DrawLogo() {
     const Ref<const Texture>& logo = logoList[currentIndex];
-    splashLogoPos = Layout::WholeScreen();
+    splashLogoPos = Screen::Area();
     if (logoPositioning == LogoPositioning::Centered) {
         const Vector2 size{static_cast<float>(logo->Width), static_cast<float>(logo->Height)};
         const Vector2 corner = splashLogoPos.Center() - size / 2;

@@ -1,13 +1,12 @@
 #include "gui/screen_fade.h"
 
-#include "gui/layout/gui_element_data.h"
 #include "gui/sprites/sprite_ui.h"
 #include "platform/clock.h"
 
 namespace lanternfall {
 
 void ScreenFade::AddFadeQuad(SpriteUI& batch, AtlasCell texel) {
-    Fade = batch.AddElement(Layout::WholeScreen(), texel, SpriteUI::kWidgetDepth + 1);
+    Fade = batch.AddElement(Screen::Area(), texel, SpriteUI::kWidgetDepth + 1);
     // The batch may upload before the first step of the fade, and a new quad is white.
     Paint();
 }

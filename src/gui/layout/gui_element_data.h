@@ -28,7 +28,6 @@ constexpr Rect Pixels(int left, int bottom, int width, int height) {
 inline Rect Area(float left, float bottom, float width, float height) {
     return Pixels(Across(left), Up(bottom), Across(width), Height(height, width));
 }
-inline Rect WholeScreen() { return Area(0, 0, 1, 1); }
 /// Unlike `Rect::Contains`, without the edges.
 constexpr bool IsWithin(Vector2 point, const Rect& area) {
     return point.x > area.x && point.x < area.x + area.Width && point.y > area.y &&
