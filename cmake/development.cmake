@@ -1,6 +1,10 @@
 # The development tools and the tests. Each folder of tools/ and of tests/ is one program.
-find_package(GTest REQUIRED)
-find_package(benchmark REQUIRED)
+find_package(GTest QUIET)
+find_package(benchmark QUIET)
+if(NOT GTest_FOUND OR NOT benchmark_FOUND)
+    message(STATUS "Without GoogleTest and Google Benchmark only the game is built; ./test.sh installs them")
+    return()
+endif()
 enable_testing()
 include(GoogleTest)
 
@@ -56,3 +60,4 @@ foreach(suite ${suites})
     target_compile_options(${suite}_tests PRIVATE -O0)
     gtest_discover_tests(${suite}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
 endforeach()
+add_dependencies(host_tests lanternfall)

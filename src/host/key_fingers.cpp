@@ -43,6 +43,8 @@ bool KeyFingers::SetKey(std::string_view name, bool down) {
     const auto named = [&](const Binding& binding) { return binding.Key == name; };
     const Binding* binding = std::find_if(std::begin(kBindings), std::end(kBindings), named);
     if (binding == std::end(kBindings)) return false;
+    // A held key repeats, and must not press a control that appears under it.
+    if (held_[binding - kBindings] == down) return true;
     held_[binding - kBindings] = down;
     if (binding->Target == Control::Stick) {
         Steer();

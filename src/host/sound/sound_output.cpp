@@ -29,14 +29,13 @@ bool IsEcho(const SoundCommand& command, std::span<const SoundCommand> earlier) 
 
 }  // namespace
 
-std::unique_ptr<SoundOutput> SoundOutput::Open() {
-    const ALCint attributes[] = {ALC_FREQUENCY, kSampleRate, 0};
-    return Open(alcOpenDevice(nullptr), attributes);
-}
-
-std::unique_ptr<SoundOutput> SoundOutput::Open(ALCdevice* device, const ALCint* attributes) {
+std::unique_ptr<SoundOutput> SoundOutput::Open(ALCdevice* device, std::vector<ALCint> attributes) {
     if (!device) return nullptr;
-    ALCcontext* context = alcCreateContext(device, attributes);
+    if (alcIsExtensionPresent(device, "ALC_SOFT_output_limiter")) {
+        attributes.insert(attributes.end(), {alcGetEnumValue(device, "ALC_OUTPUT_LIMITER_SOFT"), ALC_TRUE});
+    }
+    attributes.insert(attributes.end(), {ALC_FREQUENCY, kSampleRate, 0});
+    ALCcontext* context = alcCreateContext(device, attributes.data());
     if (!context) {
         alcCloseDevice(device);
         return nullptr;

@@ -14,10 +14,9 @@ public:
     /// That of the music. A browser resamples each piece of a stream alone, which clicks at the seams.
     static constexpr int kSampleRate = 44100;
 
-    /// Null when there is no sound device.
-    static std::unique_ptr<SoundOutput> Open();
-    /// Takes the device over. `attributes` are those of its context.
-    static std::unique_ptr<SoundOutput> Open(ALCdevice* device, const ALCint* attributes);
+    /// Takes the device over; `attributes` are more pairs for its context. Null when there is no sound device.
+    static std::unique_ptr<SoundOutput> Open(ALCdevice* device = alcOpenDevice(nullptr),
+                                             std::vector<ALCint> attributes = {});
 
     void Play(const SoundFrame& frame);
     void SetPaused(bool paused);

@@ -1,0 +1,50 @@
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+
+#include "support/engine_test.h"
+
+namespace lanternfall {
+namespace {
+
+using ::testing::HasSubstr;
+
+/// Runs the real program, from another folder and with no display.
+class ProgramTest : public ::testing::Test {
+public:
+    int Run(const std::string& flags, const std::string& environment = {}) {
+        const std::string command =
+            "cd " + Folder.Path() + " && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " +
+            "XDG_RUNTIME_DIR=$PWD XDG_DATA_HOME=$PWD " + environment + " '" +
+            std::filesystem::absolute("lanternfall").string() + "' " + flags + " >output 2>&1";
+        const int status = std::system(command.c_str());
+        Output = Folder.Read("output");
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    TemporaryFolder Folder;
+    std::string Output;
+};
+
+TEST_F(ProgramTest, AnswersBadInputWithWhatIsValid) {
+    Folder.Write("damaged/settings.json", "{\n\"adPlacards\": oops}");
+    const std::pair<const char*, const char*> cases[] = {
+        {"--fulscreen", "--fullscreen"},   {"--size 800", "expected WxH"},  {"--size 0x600", "expected WxH"},
+        {"--scene nowhere", " MainMenu "}, {"--assets missing", "missing"}, {"--assets damaged", "line 2"}};
+    for (const auto& [flags, answer] : cases) {
+        EXPECT_GT(Run(flags), 0) << flags;
+        EXPECT_THAT(Output, HasSubstr(answer));
+    }
+    EXPECT_EQ(Run("--help"), 0);
+}
+
+TEST_F(ProgramTest, SaysInOneLineThatItCannotDraw) {
+    EXPECT_EQ(Run("", "SDL_VIDEODRIVER=x11"), 1);
+    EXPECT_EQ(Output, "lanternfall: no display to open a window on\n");
+    EXPECT_EQ(Run("", "SDL_VIDEODRIVER=dummy"), 1);
+    EXPECT_THAT(Output, ::testing::MatchesRegex("lanternfall: this display has no OpenGL ES 3[^\n]*\n"));
+}
+
+}  // namespace
+}  // namespace lanternfall
