@@ -13,7 +13,7 @@ public:
         Game::Instance->SetGameType(type);
         Open("level0");
         Game::Instance->Save_Save();
-        Game::Instance->NextLevelToLoad = "tutorial";
+        Game::Instance->NextLevelToLoad = "level00";
         Game::Instance->LoadScoreScreen();
         ASSERT_TRUE(Reaches("ScoreScreen"));
         RunFrames(2);
@@ -24,11 +24,11 @@ TEST_F(ScoreSceneTest, AStoryGoesOnWithTheNextLevelWhicheverWayItIsLeft) {
     WinAs(E_GameType::SinglePlayer);
     EXPECT_FALSE(CanPress("StripHome") || CanPress("StripNext"));
     Press({"Continue"});
-    EXPECT_TRUE(Reaches("tutorial"));
+    EXPECT_TRUE(Reaches("level00"));
 
     WinAs(E_GameType::SinglePlayer);
     Press({"StripRest", "Story", "ResumeStory"});
-    EXPECT_TRUE(Reaches("tutorial"));
+    EXPECT_TRUE(Reaches("level00"));
 }
 
 TEST_F(ScoreSceneTest, AChapterLeadsToTheMenuOrToTheNextOneUnlocked) {

@@ -19,7 +19,7 @@ std::string Headline(const Game& game) {
     const auto& chapters = Game::kChapterScenes;
     const auto chapter = std::find(chapters.begin(), chapters.end(), game.CurrentLevel);
     if (chapter == chapters.end()) return "Lesson learned";
-    return Numbered("Chapter ", static_cast<int>(chapter - chapters.begin()) + 1) + " won";
+    return Numbered("Chapter ", static_cast<int>(chapter - chapters.begin()) + 1) + " cleared";
 }
 
 /// Fits the canvas to the mode that was played, and lets it fade with the sprites below it.

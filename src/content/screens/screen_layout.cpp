@@ -217,6 +217,8 @@ SceneObject& ScreenLayout::Build(const Element& element, SceneObject* parent) {
 void ScreenLayout::AddButton(const Element& element, SceneObject& object) {
     auto& button = object.Add<CanvasButton>();
     button.Interactable = element["enabled"].Bool(true);
+    // Opaque, so that a price that cannot be paid can still be read.
+    button.DisabledShade = {0.66f, 0.64f, 0.68f};
     const Binding events[] = {{element["press"], &button.OnPress},
                               {element["release"], &button.OnRelease},
                               {element["click"], &button.OnClick}};
