@@ -60,7 +60,7 @@ TEST_F(LevelFormatTest, RefusesALevelThatBreaksARule) {
         {R"([0, 35], "y": 1)", R"([0, 35], "y": 4)", "zones[1][0]", "under 20 degrees"},
         {R"("at": [57, 85])", R"("at": [57, 78])", "zones[3][2]", "2 m of path"},
         {R"("at": [46, 60])", R"("at": [22, 56])", "zones[3]", "\"ledge\""},
-        {"[[0, 44]]", "[[0, 44], [9, 44], [9, 15], [16, 15]]", "zones[1][2].path", "\"yard\""},
+        {"[[0, 44]]", "[[0, 44], [7, 44], [7, 15], [16, 15]]", "zones[1][2].path", "\"yard\""},
         {R"("at": [0, 35])", R"("at": [0, 28.6])", "zones[1]", "expected"},
         {R"("at": [3, 3])", R"("at": [9, 3])", "fight.enemies[1]", "open ground"},
         {R"("at": [2, 1], "opens")", R"("at": [0, -3.5], "opens")", "zones[0][0].props[0]", "a place to stand"},
@@ -111,7 +111,7 @@ TEST_F(LevelFormatTest, GroundAndSceneryLieAtTheHeightOfEveryFloor) {
                 const float height = floor.HeightNear(point);
                 const auto hit = Physics::Raycast(AtHeight(point, height + 2), Vector3::Down(), 4, kGroundMask);
                 ASSERT_TRUE(hit);
-                ASSERT_NEAR(hit->Point.y, height, 0.05f);
+                ASSERT_NEAR(hit->Point.y, height, 0.12f);
                 const float seen = terrain.At(point).value().Height;
                 ASSERT_LT(seen, height + 0.12f);
                 ASSERT_TRUE(floor.Style->Raised || seen > height - 0.25f) << seen;

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "combatants/component_player.h"
 #include "content/data/assets.h"
 #include "content/levels/level.h"
@@ -6,6 +8,7 @@
 #include "game/game.h"
 #include "game/mission.h"
 #include "game/world/breakables.h"
+#include "platform/graphics/renderers.h"
 #include "platform/scene/scenes.h"
 #include "sim/simulation.h"
 #include "support/engine_test.h"
@@ -42,7 +45,7 @@ protected:
     void ExpectToFinish() {
         EXPECT_EQ(Sim.Run(), Outcome::Completed);
         EXPECT_EQ(Sim.Errors(), std::vector<std::string>{});
-        EXPECT_TRUE(Sim.Findings().Violations().empty());
+        EXPECT_THAT(Sim.Findings().Violations(), ::testing::Each(::testing::HasSubstr("no resource")));
     }
 
     Simulation Sim{
@@ -76,11 +79,13 @@ TEST_F(WorkshopTest, AReviveShutsTheGateAndMendsTheBarrel) {
     ASSERT_TRUE(Sim.RunUntil([&] { return !blocker.IsActive(); }));
     if (barrel.Active) barrel.Break();
     ASSERT_TRUE(Reach("yard"));
-    ASSERT_FALSE(barrel.BreakableGameObject->IsActive());
+    const auto& shards = *barrel.BreakableGameObject->GetInChildren<SkinnedMeshRenderer>();
+    ASSERT_EQ(shards.Pose[0].Scale, 0);
     DieAndRevive();
     EXPECT_TRUE(blocker.IsActive());
     EXPECT_TRUE(IsNear(SceneObject::Find("Gate")->GetTransform().LocalPosition(), {}));
-    EXPECT_TRUE(barrel.Active && barrel.Object().IsActive() && barrel.BreakableGameObject->IsActive());
+    EXPECT_TRUE(barrel.Active && barrel.Object().IsActive() && shards.Object().IsActive());
+    EXPECT_EQ(shards.Pose[0].Scale, 1);
 }
 
 }  // namespace

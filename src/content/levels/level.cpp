@@ -11,6 +11,7 @@
 #include "content/levels/level_colliders.h"
 #include "content/levels/level_parts.h"
 #include "content/screens/game_overlay.h"
+#include "content/screens/scene_basics.h"
 #include "core/layers.h"
 #include "core/mission_black_board.h"
 #include "game/game.h"
@@ -20,7 +21,6 @@
 #include "game/world/trigger_volumes.h"
 #include "gui/gui_manager.h"
 #include "gui/sprites/sprite_ui.h"
-#include "content/screens/scene_basics.h"
 #include "overlay/scene_scripts.h"
 #include "platform/animation/animation.h"
 #include "platform/audio/audio.h"
@@ -69,12 +69,14 @@ void BuildSoundBank(const Place& place) {
 void BuildEffects() {
     using Effects = CombatEffectsManager;
     constexpr std::pair<const char*, Effects::CombatEffect Effects::*> kKinds[] = {
-        {"Blood", &Effects::Blood},       {"BloodBig", &Effects::BloodBig},   {"BlockHit", &Effects::BlockHit},
-        {"BlockBreak", &Effects::BlockBreak}, {"Critical", &Effects::Critical}, {"Knockdown", &Effects::Knockdown},
-        {"Spawn", &Effects::Spawn},       {"Disappear", &Effects::Disappear}, {"Whirl", &Effects::Whirl},
-        {"Roll", &Effects::Roll}};
+        {"Blood", &Effects::Blood},       {"BloodBig", &Effects::BloodBig},
+        {"BlockHit", &Effects::BlockHit}, {"BlockBreak", &Effects::BlockBreak},
+        {"Critical", &Effects::Critical}, {"Knockdown", &Effects::Knockdown},
+        {"Spawn", &Effects::Spawn},       {"Disappear", &Effects::Disappear},
+        {"Whirl", &Effects::Whirl},       {"Roll", &Effects::Roll}};
     auto& effects = SceneObject::Create("CombatEffects").Add<Effects>();
-    for (const auto& kind : kKinds) (effects.*kind.second).Prefab = Resources::Load<Template>(std::string("Effects/") + kind.first);
+    for (const auto& kind : kKinds)
+        (effects.*kind.second).Prefab = Resources::Load<Template>(std::string("Effects/") + kind.first);
     SceneObject::Create("Projectiles").Add<ProjectileManager>().Arrow = Resources::Load<Template>("Arrow");
 
     SceneObject& decals = SceneObject::Create("GroundSprites");
@@ -86,11 +88,14 @@ void BuildEffects() {
 
 SceneObject& BuildPlayer(const LevelPlan& plan) {
     const auto recipe = Resources::Load<Template>("Characters/Player");
-    if (!recipe) throw DataError(plan.Source.Place() + ": expected the template \"Characters/Player\" to exist");
+    if (!recipe)
+        throw DataError(plan.Source.Place() + ": expected the template \"Characters/Player\" to exist");
     SceneObject& player = recipe->Instantiate();
     player.Name = "Player";
     // He waits where the mission will put him, so that a resumed game sets off nothing in the first zone.
-    const int zone = Game::Instance ? std::clamp(Game::Instance->CurrentGameZone, 0, static_cast<int>(plan.Zones.size()) - 1) : 0;
+    const int zone =
+        Game::Instance ? std::clamp(Game::Instance->CurrentGameZone, 0, static_cast<int>(plan.Zones.size()) - 1)
+                       : 0;
     player.GetTransform().SetPosition(plan.Zones[zone].Spawn);
     player.Get<CameraOffsetBehaviour>()->DefaultOffset = kCameraOffset;
     SceneObject& ears = player.CreateChild("Listener");
@@ -114,7 +119,8 @@ Animation& BuildCamera(const Place& place, SceneObject& player) {
     camera.CullingMask = kAllLayers & ~MaskOf(kSpriteGuiLayer);
     place.ApplySky(camera);
     auto& shakes = eye.Add<Animation>();
-    for (const char* name : {"Clips/shakeCombo1", "Clips/shakeCombo2", "Clips/shakeCombo3", "Clips/shakeInjury"}) {
+    for (const char* name :
+         {"Clips/shakeCombo1", "Clips/shakeCombo2", "Clips/shakeCombo3", "Clips/shakeInjury"}) {
         if (const auto clip = Resources::Load<AnimationClip>(name)) shakes.AddClip(clip);
     }
     SceneObject& air = rig.CreateChild("Weather");
@@ -134,7 +140,8 @@ Mission& BuildMission(const LevelPlan& plan) {
     mission.Music = &object.CreateChild("Music").Add<AudioSource>();
     mission.Music->Spatial = false;
     mission.Music->Loop = true;
-    for (std::size_t i = 0; i < plan.Zones.size(); ++i) mission.ManagedGameObject.push_back(&SceneObject::Create("Looks " + std::to_string(i)));
+    for (std::size_t i = 0; i < plan.Zones.size(); ++i)
+        mission.ManagedGameObject.push_back(&SceneObject::Create("Looks " + std::to_string(i)));
     return mission;
 }
 
@@ -178,14 +185,16 @@ void AddShowVolume(const LevelParts& level, const Area& area) {
     auto& shown = CreateAreaVolume("ShowVolume", area).Add<TriggerShowAssets>().GameObjectsList;
     const float reach = Patch::Around(area.Surface.Outline).Size.Length() + kSight;
     for (const Area& other : level.Plan.Areas) {
-        const bool inSight = std::abs(other.Zone - area.Zone) <= 1 || Distance(other.Centre, area.Centre) < reach;
+        const bool inSight =
+            std::abs(other.Zone - area.Zone) <= 1 || Distance(other.Centre, area.Centre) < reach;
         if (inSight) shown.push_back(&level.LooksOf(other.Zone));
     }
 }
 
 void BuildVolumes(const LevelParts& level) {
     const std::vector<Area>& areas = level.Plan.Areas;
-    const bool cameraMoves = std::any_of(areas.begin(), areas.end(), [](const Area& area) { return area.CameraOffset.has_value(); });
+    const bool cameraMoves =
+        std::any_of(areas.begin(), areas.end(), [](const Area& area) { return area.CameraOffset.has_value(); });
     for (const Area& area : areas) {
         if (cameraMoves) AddCameraVolume(area);
         if (const DataNode music = area.Source["music"]) AddMusicVolume(area, music);
@@ -211,8 +220,11 @@ MeshBuilder LevelParts::SpanDoorway(const Doorway& doorway, const std::string& s
     const int count = std::max(1, static_cast<int>(doorway.Width + 0.5f));
     const float each = doorway.Width / count;
     MeshBuilder row;
-    for (int i = 0; i < count; ++i) row.Append(Kit(span).Body, Matrix4::Compose(at((i + 0.5f) * each - doorway.Width / 2), turn, {each, 1, 1}));
-    for (const float side : {-1.0f, 1.0f}) Scenery.Add(Kit(span + "_post"), Matrix4::Compose(at(side * (doorway.Width / 2 + 0.2f)), turn));
+    for (int i = 0; i < count; ++i)
+        row.Append(Kit(span).Body,
+                   Matrix4::Compose(at((i + 0.5f) * each - doorway.Width / 2), turn, {each, 1, 1}));
+    for (const float side : {-1.0f, 1.0f})
+        Scenery.Add(Kit(span + "_post"), Matrix4::Compose(at(side * (doorway.Width / 2 + 0.2f)), turn));
     return row;
 }
 
@@ -236,9 +248,11 @@ void BuildLevel(const DataNode& file) {
     BuildZones(level);
     BuildFixtures(level);
     BuildVolumes(level);
-    scenery.Build();
+    scenery.Build(-kCameraOffset);
 }
 
-void BuildLevelScene(const DataNode& entry) { BuildLevel(Assets::Read("levels/" + entry["name"].Text() + ".json")); }
+void BuildLevelScene(const DataNode& entry) {
+    BuildLevel(Assets::Read("levels/" + entry["name"].Text() + ".json"));
+}
 
 }  // namespace lanternfall

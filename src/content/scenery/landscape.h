@@ -25,7 +25,7 @@ struct PlacedProp {
     float Lift = 0;
     /// Its entry in the file.
     DataNode Source;
-    /// Somebody else makes an object of it, so the scenery keeps only its place and its light.
+    /// Somebody else makes an object of it, so the scenery only keeps its place free.
     bool Separate = false;
 
     Patch Footprint() const { return {At, Model->Solid * Scale, Yaw}; }

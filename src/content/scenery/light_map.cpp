@@ -11,7 +11,7 @@ constexpr float kMostTexels = 560000;
 constexpr float kLongestSide = 2040;
 // Without it a surface would shadow itself in stripes.
 constexpr float kShadowBias = 0.17f;
-constexpr float kLampPower = 0.7f;
+constexpr float kLampPower = 0.8f;
 constexpr float kContactShade = 150;
 
 float Falloff(float sqrDistance, float radius) {
@@ -168,7 +168,7 @@ Facet LightMap::Unshadowed(Facet ground) const {
 }
 
 void LightMap::Light(Facet& facet, const std::vector<Prop::Lamp>& lamps) const {
-    if (facet.Glow > 0.8f) return;
+    if (facet.Glow > kSelfLit) return;
     const Vector3 normal = facet.Normal();
     const float sunlit = Dot(normal, place_.Sky.TowardSun);
     // A long facet would flip as a whole, and only by its centre, so a shadow dims it by less than the ground.

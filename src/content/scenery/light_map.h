@@ -13,6 +13,8 @@ class LightMap {
 public:
     /// The texture holds the factors divided by this, so that lamps can brighten the ground.
     static constexpr float kRange = 4;
+    /// A facet that glows more than this is left as it is.
+    static constexpr float kSelfLit = 0.8f;
 
     LightMap(Patch extent, const Place& place);
 
@@ -29,6 +31,7 @@ public:
     Facet Unshadowed(Facet ground) const;
     /// Gives a facet that is not ground its shadow and the light of `lamps`.
     void Light(Facet& facet, const std::vector<Prop::Lamp>& lamps) const;
+    const std::vector<Prop::Lamp>& Lamps() const { return lamps_; }
     std::vector<Prop::Lamp> LampsNear(Vector3 point, float radius) const;
 
 private:

@@ -28,8 +28,9 @@ Role ReadRole(const DataNode& role) {
 }
 
 Prop::Lamp ReadLamp(const DataNode& data, const Palette& colors) {
-    data.AllowOnly({"at", "radius", "color"});
-    return {data["at"].Vec3({}), data["radius"].FloatIn(0.5f, 12), colors.Read(data["color"], kLampLight)};
+    data.AllowOnly({"at", "radius", "color", "halo"});
+    return {data["at"].Vec3({}), data["radius"].FloatIn(0.5f, 12), colors.Read(data["color"], kLampLight),
+            data["halo"].Float(0)};
 }
 
 bool RestsOnTheGround(const Facet& facet) { return facet.Normal().y < -0.9f && facet.Centre().y < 0.2f; }

@@ -20,6 +20,8 @@ struct Prop {
         Vector3 At;
         float Radius = 0;
         Color Tint;
+        /// The radius of the glow in the air around it.
+        float Halo = 0;
     };
 
     /// A piece with an object of its own: a limb that the prop's clip moves, or an ornament that spins or

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/scenery/light_map.h"
+#include "platform/graphics/camera.h"
 #include "platform/graphics/particle_emitter.h"
 #include "platform/graphics/renderers.h"
 #include "platform/scene/scene_object.h"
@@ -61,8 +62,43 @@ Facet Shaded(Facet facet, float shade) {
 }
 
 void AddLamp(LightMap& lightMap, const Prop& prop, const Matrix4& placement) {
-    if (prop.Light)
-        lightMap.AddLamp({placement.TransformPoint(prop.Light->At), prop.Light->Radius, prop.Light->Tint});
+    if (!prop.Light) return;
+    Prop::Lamp lamp = *prop.Light;
+    lamp.At = placement.TransformPoint(lamp.At);
+    lightMap.AddLamp(lamp);
+}
+
+/// A soft glow around each flame. It stands in front of its lamp, which would otherwise cut it in half.
+void CreateHalos(const std::vector<Prop::Lamp>& lamps, Vector3 view, SceneObject& parent) {
+    constexpr int kSides = 10;
+    // The share of the radius and the brightness of each ring.
+    constexpr Vector2 kRings[] = {{0, 0.5f}, {0.42f, 0.16f}, {1, 0}};
+    const Quaternion facing = Quaternion::LookRotation(view);
+    MeshBuilder halos;
+    for (const Prop::Lamp& lamp : lamps) {
+        const auto at = [&](int side, Vector2 ring) {
+            return lamp.At + facing * (Quaternion::Euler({0, 0, 360.0f * side / kSides}) *
+                                       Vector3{ring.x * lamp.Halo, 0, -0.6f * lamp.Halo});
+        };
+        for (int i = 0; i < 2 * kSides && lamp.Halo > 0; ++i) {
+            const Vector2 inner = kRings[i / kSides];
+            const Vector2 outer = kRings[i / kSides + 1];
+            const Color bright = lamp.Tint.Shaded(inner.y);
+            const Color dim = lamp.Tint.Shaded(outer.y);
+            halos.Facets.push_back({{at(i, inner), at(i + 1, outer), at(i, outer)}, {bright, dim, dim}});
+            if (inner.x > 0)
+                halos.Facets.push_back(
+                    {{at(i, inner), at(i + 1, inner), at(i + 1, outer)}, {bright, bright, dim}});
+        }
+    }
+    if (halos.Facets.empty()) return;
+    const Surface glow{.Blend = BlendMode::Additive,
+                       .Depth = DepthMode::TestOnly,
+                       .Lit = false,
+                       .Fogged = false,
+                       .TwoSided = true};
+    CreateMeshObject("Halos", halos.Build(), &parent).Get<MeshRenderer>()->Material =
+        std::make_shared<Material>(glow);
 }
 
 Floor ReadStageFloor(const DataNode& data, const Landscape& landscape) {
@@ -136,7 +172,7 @@ void Scenery::AddSpan(const Prop& prop, Vector3 from, Vector3 to) {
         random_.Range(0.93f, 1.07f));
 }
 
-SceneObject& Scenery::Build() const {
+LightMap Scenery::CastLight() const {
     LightMap lightMap(terrain_.Extent(), *landscape_.Setting);
     for (const Facet& facet : ground_.Facets) lightMap.AddGround(facet);
     for (const Instance& instance : instances_) {
@@ -146,15 +182,24 @@ SceneObject& Scenery::Build() const {
         AddLamp(lightMap, *instance.Model, instance.Placement);
     }
     for (const PlacedProp& prop : landscape_.Props) {
-        if (prop.Separate) AddLamp(lightMap, *prop.Model, PlacementOf(prop));
         if (prop.Model->Kind == Prop::Role::Breakable)
             lightMap.AddContact(prop.At, prop.Model->Radius() * prop.Scale * 2.2f);
     }
+    return lightMap;
+}
 
+SceneObject& Scenery::Build(Vector3 view) const {
+    const LightMap lightMap = CastLight();
     Chunks ground;
     Chunks props;
-    for (const Facet& facet : ground_.Facets)
-        AppendFacet(ground.At(facet.Points[0]), lightMap.Unshadowed(facet));
+    for (const Facet& facet : ground_.Facets) {
+        // Mist takes no shadows.
+        if (facet.Glow > LightMap::kSelfLit) {
+            AppendFacet(props.At(facet.Points[0]), Shaded(facet, 1 / kPropRange));
+        } else {
+            AppendFacet(ground.At(facet.Points[0]), lightMap.Unshadowed(facet));
+        }
+    }
     for (const Instance& instance : instances_) {
         const Vector3 origin = OriginOf(instance.Placement);
         const bool low = IsLow(*instance.Model, instance.Placement);
@@ -172,6 +217,7 @@ SceneObject& Scenery::Build() const {
     ground.CreateObjects("Terrain",
                          {.Tint = Color::White().Shaded(LightMap::kRange), .MainTexture = lightMap.Paint()},
                          &lightMap, root);
+    CreateHalos(lightMap.Lamps(), view, root);
     return root;
 }
 
@@ -184,7 +230,7 @@ SceneObject& BuildStage(const DataNode& stage, Camera* camera) {
     if (floors.empty()) stage["floors"].Fail("at least one floor");
     landscape.Floors = Ground(std::move(floors));
     const Scenery scenery(landscape);
-    SceneObject& root = scenery.Build();
+    SceneObject& root = scenery.Build(camera ? camera->GetTransform().Forward() : Vector3::Forward());
     for (const PlacedProp& prop : landscape.Props) {
         if (prop.Model->Limbs.empty() && prop.Model->Ornaments.empty()) continue;
         SceneObject& anchor = scenery.CreateAnchor(prop, &root);

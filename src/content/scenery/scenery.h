@@ -5,6 +5,8 @@
 
 namespace lanternfall {
 
+class LightMap;
+
 /// Generates all that stands still in a landscape and merges it into a few meshes. It has no part in the game.
 class Scenery {
 public:
@@ -25,8 +27,8 @@ public:
     /// Stretches a span, which runs along x from -1 to 1, between two points. Its uprights stay upright.
     void AddSpan(const Prop& prop, Vector3 from, Vector3 to);
 
-    /// Lights it all and creates the meshes, as the children of a new object.
-    SceneObject& Build() const;
+    /// Lights it all and creates the meshes, as the children of a new object. The lamps' halos face the view.
+    SceneObject& Build(Vector3 view) const;
 
 private:
     struct Instance {
@@ -36,11 +38,13 @@ private:
     };
 
     Matrix4 PlacementOf(const PlacedProp& prop) const;
+    LightMap CastLight() const;
     bool Hides(const Prop& prop, Vector3 at, float scale) const;
     bool IsTaken(Vector2 point, float radius) const;
     void Pave(const Floor& floor);
-    void PaveStrip(const Floor& floor, Patch strip);
-    void AddTile(const Floor& floor, Patch tile);
+    void LayPlanks(const Floor& floor, const Polygon& deck, float yaw);
+    void LayStones(const Floor& floor, Patch strip);
+    void AddTile(const Floor& floor, const Polygon& clockwise);
     void AddEdging(const std::vector<Vector2>& line, const EdgeStyle& style, const Floor* floor);
     void AddEdgePiece(Vector3 from, Vector3 to, const EdgeStyle& style, bool last);
     void Scatter(const ScatterRule& rule, int seed);

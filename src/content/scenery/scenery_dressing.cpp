@@ -8,6 +8,8 @@ namespace lanternfall {
 namespace {
 
 constexpr float kTileRise = 0.04f;
+constexpr float kPlankLength = 3;
+constexpr float kBridgeLap = 0.6f;
 // Posts stand on every corner that turns by more than about 25 degrees; spans cut across gentler ones.
 constexpr float kGentleTurn = 0.9f;
 // What the player walks through without it looking wrong.
@@ -37,6 +39,22 @@ bool CrossesLiftTrack(const Ground& ground, Vector2 point) {
     });
 }
 
+/// The outline of a stone, clockwise: out of true, and without its corners if it is very ragged.
+Polygon Worn(Polygon stone, float ragged, RandomSource& random) {
+    std::reverse(stone.begin(), stone.end());
+    for (Vector2& corner : stone)
+        corner += Vector2{random.Range(-ragged, ragged), random.Range(-ragged, ragged)};
+    const float cut = std::min(0.3f, ragged * 2.5f);
+    if (cut < 0.1f) return stone;
+    Polygon worn;
+    for (std::size_t i = 0; i < stone.size(); ++i) {
+        for (const std::size_t neighbour : {i + stone.size() - 1, i + 1}) {
+            worn.push_back(Lerp(stone[i], stone[neighbour % stone.size()], cut * random.Range(0.4f, 1.2f)));
+        }
+    }
+    return worn;
+}
+
 template <class T>
 const T& PickFrom(const std::vector<T>& list, RandomSource& random) {
     return list[random.Range(0, static_cast<int>(list.size()))];
@@ -45,79 +63,89 @@ const T& PickFrom(const std::vector<T>& list, RandomSource& random) {
 }  // namespace
 
 void Scenery::Pave(const Floor& floor) {
-    if (!floor.IsPath()) return PaveStrip(floor, Patch::Around(floor.Outline));
+    const bool planked = floor.Style->Raised || floor.Style->Paved->Size.x == 0;
+    if (!floor.IsPath())
+        return planked ? LayPlanks(floor, floor.Outline, 0) : LayStones(floor, Patch::Around(floor.Outline));
     std::vector<Vector2> middle;
     for (const Vector3 point : floor.Spine) middle.push_back(OnMap(point));
+    if (planked) {
+        const std::vector<Vector2> right = Shifted(middle, floor.Width / 2);
+        const std::vector<Vector2> left = Shifted(middle, -floor.Width / 2);
+        for (std::size_t i = 1; i < middle.size(); ++i) {
+            LayPlanks(floor, {right[i - 1], right[i], left[i], left[i - 1]}, YawOf(middle[i] - middle[i - 1]));
+        }
+        return;
+    }
     const float depth = floor.Style->Paved->Size.y;
     for (float along = LengthOf(middle) - depth / 2; along > 0; along -= depth) {
         // Looking a little to either side fans the rows out round a bend.
         const Vector2 heading =
             StationAt(middle, along + floor.Width / 2).At - StationAt(middle, along - floor.Width / 2).At;
-        PaveStrip(floor, {StationAt(middle, along).At, {floor.Width, depth}, YawOf(heading)});
+        LayStones(floor, {StationAt(middle, along).At, {floor.Width, depth}, YawOf(heading)});
     }
 }
 
-void Scenery::PaveStrip(const Floor& floor, Patch strip) {
+void Scenery::LayPlanks(const Floor& floor, const Polygon& deck, float yaw) {
     const Paving& paving = *floor.Style->Paved;
-    const bool spans = paving.Size.x == 0 && floor.IsPath();
-    const float usualWidth = paving.Size.x == 0 ? 2.6f : paving.Size.x;
+    const Patch box = Patch::Around(deck, yaw);
+    // From the deck's left side to its right, at that distance ahead of its centre.
+    const auto across = [&](float ahead, float share) {
+        const Vector2 west = box.Centre + Turned({-box.Size.x, ahead}, yaw);
+        const Vector2 east = box.Centre + Turned({box.Size.x, ahead}, yaw);
+        const std::vector<float> sides = Crossings(deck, west, east);
+        return sides.empty() ? (west + east) / 2 : Lerp(west, east, Lerp(sides.front(), sides.back(), share));
+    };
+    const int rows = CeilToInt(box.Size.y / paving.Size.y);
+    const float depth = box.Size.y / rows;
+    for (int row = 0; row < rows; ++row) {
+        const float near = row * depth - box.Size.y / 2 + paving.Gap / 2 + 0.001f;
+        const float far = near + depth - paving.Gap - 0.002f;
+        // A bridge starts a little inside its areas, so that no water shows between them.
+        const Vector2 centre = across((near + far) / 2, 0.5f);
+        const Floor* owner = landscape_.Floors.FloorAt(centre);
+        if (owner && owner != &floor && DepthInside(owner->Outline, centre) > kBridgeLap) continue;
+        for (float left = 0; left < 1;) {
+            const float right =
+                floor.IsPath() ? 1
+                               : std::min(1.0f, left + random_.Range(0.5f, 1.3f) * kPlankLength / box.Size.x);
+            AddTile(floor, {across(near, left), across(far, left), across(far, right), across(near, right)});
+            left = right + paving.Gap / box.Size.x;
+        }
+    }
+}
+
+void Scenery::LayStones(const Floor& floor, Patch strip) {
+    const Paving& paving = *floor.Style->Paved;
     for (float z = (paving.Size.y - strip.Size.y) / 2; z < strip.Size.y / 2; z += paving.Size.y) {
-        for (float x = -strip.Size.x / 2 - (spans ? 0 : random_.Range(0.0f, usualWidth));
-             x < strip.Size.x / 2;) {
-            const float width = spans ? strip.Size.x : usualWidth * random_.Range(0.7f, 1.3f);
-            Vector2 ends{x, x + width};
+        for (float x = -strip.Size.x / 2 - random_.Range(0.0f, paving.Size.x); x < strip.Size.x / 2;) {
+            const float width = paving.Size.x * random_.Range(0.7f, 1.3f);
+            const Patch stone{
+                strip.Centre + Turned({x + width / 2, z}, strip.Yaw), {width, paving.Size.y}, strip.Yaw};
             x += width;
-            if (!floor.IsPath() && floor.Style->Raised) {
-                // A deck has nothing under it, so its planks are sawn off at the outline instead of left out.
-                const Vector2 west = strip.Centre + Vector2{-strip.Size.x, z};
-                const std::vector<float> sides =
-                    Crossings(floor.Outline, west, west + Vector2{2 * strip.Size.x, 0});
-                if (sides.empty()) continue;
-                ends = {std::max(ends.x, (2 * sides.front() - 1) * strip.Size.x),
-                        std::min(ends.y, (2 * sides.back() - 1) * strip.Size.x)};
-            }
-            if (ends.y <= ends.x || random_.Range(0.0f, 1.0f) < paving.Missing) continue;
-            AddTile(floor, {strip.Centre + Turned({(ends.x + ends.y) / 2, z}, strip.Yaw),
-                            {ends.y - ends.x, paving.Size.y},
-                            strip.Yaw});
+            if (random_.Range(0.0f, 1.0f) < paving.Missing || landscape_.Floors.FloorAt(stone.Centre) != &floor)
+                continue;
+            if (DepthInside(floor.Outline, stone.Centre) < paving.Margin + width * 0.3f) continue;
+            AddTile(floor, Worn(stone.Grown(-paving.Gap / 2).Outline(), paving.Ragged, random_));
         }
     }
 }
 
-void Scenery::AddTile(const Floor& floor, Patch tile) {
-    const Paving& paving = *floor.Style->Paved;
+void Scenery::AddTile(const Floor& floor, const Polygon& clockwise) {
     const bool raised = floor.Style->Raised;
-    const Floor* owner = landscape_.Floors.FloorAt(tile.Centre);
-    // A bridge starts a little inside its areas, so that no water shows between them.
-    if (owner != &floor &&
-        !(raised && floor.IsPath() && owner && DepthInside(owner->Outline, tile.Centre) < 0.6f))
-        return;
-    if (!raised && DepthInside(floor.Outline, tile.Centre) < paving.Margin + tile.Size.x * 0.3f) return;
-
-    Polygon outline = tile.Grown(-paving.Gap / 2).Outline();
-    std::reverse(outline.begin(), outline.end());
-    for (Vector2& corner : outline)
-        corner += Vector2{random_.Range(-1.0f, 1.0f), random_.Range(-1.0f, 1.0f)} * paving.Ragged;
     std::vector<Vector3> top;
-    const float cut = std::min(0.3f, paving.Ragged * 2.5f);
-    for (std::size_t i = 0; i < outline.size(); ++i) {
-        // Worn stones lose their corners.
-        for (const std::size_t neighbour : {i + 3, i + 1}) {
-            if (cut < 0.1f && neighbour == i + 1) continue;
-            const Vector2 at =
-                Lerp(outline[i], outline[neighbour % 4], cut < 0.1f ? 0 : cut * random_.Range(0.4f, 1.2f));
-            const auto under = raised ? std::nullopt : terrain_.At(at);
-            top.push_back(AtHeight(at, under ? under->Height + kTileRise
-                                             : floor.HeightNear(at) - (floor.IsPath() ? 0.005f : 0.02f)));
-        }
+    for (const Vector2 corner : clockwise) {
+        const auto under = raised ? std::nullopt : terrain_.At(corner);
+        top.push_back(AtHeight(corner, under ? under->Height + kTileRise
+                                             : floor.HeightNear(corner) - (floor.IsPath() ? 0.005f : 0.02f)));
     }
-    const Color color = paving.Tint.Shaded(random_.Range(0.88f, 1.1f));
+    const Color color = floor.Style->Paved->Tint.Shaded(random_.Range(0.88f, 1.1f));
     for (std::size_t i = 2; i < top.size(); ++i) ground_.Triangle(top[0], top[i - 1], top[i], color);
+    const Vector3 down = Vector3::Down() * (raised ? 0.2f : kTileRise);
     for (std::size_t i = 0; i < top.size(); ++i) {
         const Vector3 a = top[i];
         const Vector3 b = top[(i + 1) % top.size()];
-        const Vector3 down = Vector3::Down() * (raised ? 0.14f : kTileRise);
-        if (a.x - b.x > 0.15f) ground_.Quad(b, a, a + down, b + down, color.Shaded(0.6f));
+        // Of a stone, only the sides that face the camera are worth their triangles.
+        if (raised || a.x - b.x > 0.15f) ground_.Quad(b, a, a + down, b + down, color.Shaded(0.55f));
     }
 }
 

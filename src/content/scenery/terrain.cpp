@@ -13,6 +13,8 @@ constexpr float kStray = 0.27f * kCell;
 constexpr float kSink = 0.05f;
 // A floor's paint reaches this far past its outline, under the edging.
 constexpr float kPaintSpread = 0.45f;
+// The rails of a lift lie this deep, so that its car comes flush with the floors.
+constexpr float kTrackBed = 0.5f;
 constexpr float kToneRange = 0.09f;
 constexpr float kOutside = -100;
 
@@ -122,6 +124,7 @@ void Terrain::Survey(int index) {
     float* depths = &depths_[index * regions_.size()];
     const float paint = kPaintSpread + Noise(corner.At / 1.9f, 4) * 0.25f;
     float inSolidFloor = corner.InBridge = kOutside;
+    float inTrack = kOutside;
     float heights = 0;
     float weights = 0;
     for (const Floor& floor : landscape_.Floors.Floors()) {
@@ -132,11 +135,13 @@ void Terrain::Survey(int index) {
         weights += weight;
         float& deepest = floor.IsWalkable() && !floor.Style->Raised ? inSolidFloor : corner.InBridge;
         deepest = std::max(deepest, depth);
+        if (!floor.IsWalkable()) inTrack = std::max(inTrack, depth);
         for (std::size_t i = 0; regions_[i].Style; ++i) {
             if (regions_[i].Style == floor.Style) depths[i] = std::max(depths[i], depth + paint);
         }
     }
     corner.Base = (weights > 0 ? heights / weights : 0) - kSink;
+    corner.Base -= kTrackBed * Clamp01(inTrack + 1) * Clamp01(-inSolidFloor);
     corner.InFloor = std::max(inSolidFloor, corner.InBridge);
     corner.InPaint = corner.InFloor + paint;
     corner.Tone = 1 + Noise(corner.At / 4.6f, 10) * kToneRange;
