@@ -55,11 +55,13 @@ void AdsManager::OnDestroy() {
 
 void AdsManager::LoadInterstitial() {
     interstitialAd_ = Network().CreateInterstitial(Application::Setting("adInterstitialPlacement"));
+    isLoaded_ = false;
     InterstitialAd& ad = *interstitialAd_;
     ad.Register(Object());
     ad.OnLoaded = [this] {
         Log::Info("Interstitial ad loaded.");
         isLoaded_ = true;
+        didClose = false;
     };
     ad.OnFailed = [](const std::string& error) {
         Log::Info("Interstitial ad failed to load with error: " + error);
@@ -67,8 +69,9 @@ void AdsManager::LoadInterstitial() {
     ad.OnImpression = [] { Log::Info("Interstitial ad logged impression."); };
     ad.OnClicked = [] { Log::Info("Interstitial ad clicked."); };
     // By the time it closes, the next one may be loading: only the one that was shown is disposed.
-    ad.OnClosed = [&ad] {
+    ad.OnClosed = [this, &ad] {
         Log::Info("Interstitial ad did close.");
+        didClose = true;
         ad.Dispose();
     };
     ad.Load();

@@ -15,6 +15,9 @@ public:
     /// Null when no scene so far has held one.
     static AdsManager* Instance();
 
+    /// The player has closed the last interstitial.
+    bool didClose = false;
+
     void OnCreate() override;
     void Start() override;
     void Update() override;

@@ -347,9 +347,12 @@ InteractionLever& LevelTest::AddLever(GameZone& zone, Vector3 position) {
 
 SceneObject& LevelTest::AddTrigger(Vector3 center, Vector3 size, SceneObject* parent) {
     SceneObject& object = ObjectAt("Trigger", center, 0, parent);
+    // A volume is measured when it is switched on, and in a running scene that is as soon as it is added.
+    object.SetActive(false);
     auto& box = object.Add<BoxCollider>();
     box.Size = size;
     box.IsTrigger = true;
+    object.SetActive(true);
     return object;
 }
 

@@ -1,0 +1,176 @@
+#include "combatants/component_player.h"
+#include "core/agent.h"
+#include "core/agent_order.h"
+#include "core/anim_sets/anim_set_player.h"
+#include "game/game.h"
+#include "support/level_test.h"
+
+namespace lanternfall {
+namespace {
+
+using enum E_EnemyType;
+
+class PlayerTest : public LevelTest {
+protected:
+    PlayerTest() {
+        StartLevel();
+        player = Player::Instance;
+    }
+
+    bool AwaitMotion(E_MotionType motion, float limit = 2) {
+        return RunUntil([&] { return PlayerAgent().BlackBoard.MotionType == motion; }, limit);
+    }
+
+    /// The first cut is under way and the second waits in the buffer.
+    void BufferSecondCut() {
+        Press(Control::AttackX);
+        ASSERT_TRUE(AwaitMotion(E_MotionType::Attack));
+        Press(Control::AttackX);
+        ASSERT_EQ(player->ComboProgress.size(), 2u);
+        ASSERT_EQ(AgentOrderFactory::HandedOutCount(), 1);
+    }
+
+    ComponentPlayer* player = nullptr;
+};
+
+TEST_F(PlayerTest, PressesChainIntoTheCombosThatAreUnlocked) {
+    struct Case {
+        int Sword;
+        int ComboLevel;
+        std::string Presses;
+        std::vector<int> Records;
+        // Of the last blow.
+        int Combo;
+        int Step;
+        bool Last;
+    };
+    const Case cases[] = {
+        {0, 0, "XXX", {0, 1, 2}, 0, 3, true},
+        {1, 1, "XXXX", {0, 1, 2, 0}, 0, 0, false},
+        {1, 1, "O", {5}, 1, 1, false},
+        {1, 1, "OOX", {5, 6, 0}, 0, 0, false},
+        {2, 1, "OOX", {5, 6, 17}, 2, 3, true},
+        {2, 3, "XO", {0, 5}, 1, 0, false},
+        {1, 2, "XXXX", {0, 1, 2, 3}, 0, 4, true},
+        {1, 3, "XXXXO", {0, 1, 2, 3, 4}, 0, 5, true},
+        {1, 3, "OOOXX", {5, 6, 7, 8, 9}, 1, 5, true},
+        {2, 3, "OOXXX", {5, 6, 17, 18, 19}, 2, 5, true},
+        {3, 3, "XOOXX", {0, 10, 11, 12, 13}, 3, 5, true},
+        {4, 3, "XXOXX", {0, 1, 14, 15, 16}, 4, 5, true},
+        {5, 3, "OXOOO", {5, 20, 21, 22, 23}, 5, 5, true},
+        {5, 3, "OXOOOO", {5, 20, 21, 22, 23, 5}, 1, 0, false},
+    };
+    const AnimAttackData* firstRecord = player->Object().Get<AnimSetPlayer>()->AttackData.data();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Presses + " with sword " + std::to_string(c.Sword));
+        Game::Instance->SwordLevel = static_cast<E_SwordLevel>(c.Sword);
+        Game::Instance->ComboLevel.fill(static_cast<E_ComboLevel>(c.ComboLevel));
+        player->ComboProgress.clear();
+        std::vector<int> records;
+        const AnimAttackData* blow = nullptr;
+        for (const char press : c.Presses) {
+            blow = player->ProcessCombo(press == 'X' ? E_AttackType::X : E_AttackType::O);
+            records.push_back(static_cast<int>(blow - firstRecord));
+        }
+        EXPECT_EQ(records, c.Records);
+        EXPECT_EQ(blow->ComboIndex, c.Combo);
+        EXPECT_EQ(blow->ComboStep, c.Step);
+        EXPECT_EQ(blow->LastAttackInCombo, c.Last);
+        EXPECT_EQ(blow->FirstAttackInCombo, c.Step == 0);
+        EXPECT_EQ(blow->FullCombo, c.Step == 5);
+    }
+    EXPECT_EQ(player->ProcessCombo(E_AttackType::Fatality), nullptr);
+}
+
+TEST_F(PlayerTest, OnePressWaitsDuringASwingAndTheComboEndsWithTheLastBlow) {
+    BufferSecondCut();
+    Press(Control::AttackO);
+    EXPECT_EQ(player->ComboProgress, std::vector(2, E_AttackType::X)) << "a third press is dropped";
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            const AgentActionAttack* attack = PlayerAgent().BlackBoard.ActionGetAttackAction();
+            return attack && attack->Data == player->PlayerComboAttacks[0].ComboSteps[1].Data;
+        },
+        2));
+    EXPECT_TRUE(RunUntil([&] { return player->ComboProgress.empty(); }, 2));
+}
+
+TEST_F(PlayerTest, ARollDiscardsTheComboAndAcceptsNoAttack) {
+    BufferSecondCut();
+    PushStick(Vector3::Right());
+    Press(Control::Roll);
+    ReleaseStick();
+    EXPECT_EQ(AgentOrderFactory::HandedOutCount(), 0);
+    ASSERT_TRUE(AwaitMotion(E_MotionType::Roll));
+    RunFrames(2);
+    Press(Control::AttackX);
+    EXPECT_TRUE(player->ComboProgress.empty());
+    EXPECT_FALSE(AwaitMotion(E_MotionType::Attack));
+    EXPECT_GT(PlayerAgent().Position().x, 3);
+}
+
+TEST_F(PlayerTest, AnInjuryBreaksTheComboAndTheHitSeries) {
+    BufferSecondCut();
+    Game::Instance->SetHits(5);
+    PlayerAgent().ReceiveEnviromentDamage(1, {});
+    ASSERT_TRUE(RunUntil([] { return Game::Instance->NumberOfInjuries == 1; }, 1));
+    EXPECT_TRUE(player->ComboProgress.empty());
+    EXPECT_EQ(Game::Instance->Hits(), 0);
+}
+
+TEST_F(PlayerTest, ABufferedOrderGoesBackToItsPoolWithTheScene) {
+    BufferSecondCut();
+    EnterMenu();
+    EXPECT_EQ(AgentOrderFactory::HandedOutCount(), 0);
+}
+
+TEST_F(PlayerTest, AStoppedPlayerHaltsAndIgnoresTheControls) {
+    PushStick(Vector3::Forward());
+    ASSERT_TRUE(AwaitMotion(E_MotionType::Run));
+    PlayerAgent().BlackBoard.SetStop(true);
+    RunSeconds(0.5f);
+    const Vector3 held = PlayerAgent().Position();
+    Press(Control::Roll);
+    RunSeconds(0.5f);
+    EXPECT_TRUE(IsNear(PlayerAgent().Position(), held));
+    PlayerAgent().BlackBoard.SetStop(false);
+    EXPECT_TRUE(AwaitMotion(E_MotionType::Run)) << "the finger that stayed down takes the stick again";
+}
+
+TEST_F(PlayerTest, TheStickOutweighsFacingAndNearnessInTheChoiceOfTarget) {
+    SpawnDummy(SwordsMan, {0, 0, 5.1f});
+    EXPECT_EQ(player->GetBestTarget(false), nullptr);
+    Agent& left = SpawnDummy(Peasant, {-2, 0, 1});
+    Agent& right = SpawnDummy(Peasant, {2, 0, 1});
+    Agent& behind = SpawnDummy(Peasant, {0, 0, -3});
+    EXPECT_EQ(player->GetBestTarget(false), &left) << "the earlier one wins a tie";
+    left.BlackBoard.Invulnerable = true;
+    EXPECT_EQ(player->GetBestTarget(false), &right);
+    player->Controls.Joystick.Direction = {0, 0, -1};
+    EXPECT_EQ(player->GetBestTarget(false), &behind);
+    right.BlackBoard.MotionType = E_MotionType::Knockdown;
+    EXPECT_EQ(player->GetBestTarget(true), &right);
+}
+
+TEST_F(PlayerTest, HealingIsGradualAndDoesNotRaiseTheDead) {
+    float& health = PlayerAgent().BlackBoard.Health;
+    health = 10;
+    player->HealToFullHealth();
+    RunSeconds(2);
+    EXPECT_NEAR(health, 10 + 33 * 0.5f, 1.5f);
+    RunSeconds(1);
+    EXPECT_EQ(health, 50);
+
+    player->HealToFullHealth();
+    PlayerAgent().ReceiveEnviromentDamage(1000, {});
+    RunSeconds(2.5f);
+    EXPECT_FALSE(PlayerAgent().IsAlive());
+}
+
+TEST_F(PlayerTest, ExperienceIsPaidWithoutItsFactor) {
+    player->AddExperience(50, 2.5f);
+    EXPECT_EQ(Game::Instance->Money(), 50);
+}
+
+}  // namespace
+}  // namespace lanternfall
