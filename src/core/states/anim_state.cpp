@@ -3,7 +3,6 @@
 #include "core/agent.h"
 #include "core/anim_sets/anim_set.h"
 #include "core/ground.h"
-#include "game/mission.h"
 #include "platform/clock.h"
 #include "platform/graphics/material.h"
 
@@ -130,7 +129,5 @@ void AnimState::ReleaseWhenTimeIsUp() {
 }
 
 AnimSet& AnimState::Clips() const { return *Owner->AnimSet; }
-
-GameZoneBaze* AnimState::Zone() { return Mission::Instance ? Mission::Instance->CurrentGameZone : nullptr; }
 
 }  // namespace lanternfall

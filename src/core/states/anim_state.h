@@ -11,7 +11,6 @@ namespace lanternfall {
 
 class AnimSet;
 class BlackBoard;
-class GameZoneBaze;
 struct Contacts;
 
 /// One thing that a body can be doing. It turns a kind of action into clips, motion and hits, and ends it.
@@ -69,8 +68,6 @@ protected:
     void ReleaseWhenTimeIsUp();
 
     AnimSet& Clips() const;
-    /// Null outside a level.
-    static GameZoneBaze* Zone();
 
     Animation* AnimEngine;
     Agent* Owner;

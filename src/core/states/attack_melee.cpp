@@ -4,6 +4,7 @@
 #include "core/agent.h"
 #include "core/anim_attack_data.h"
 #include "game/game_zone_baze.h"
+#include "game/mission.h"
 #include "gui/gui_manager.h"
 #include "platform/clock.h"
 #include "platform/random.h"
@@ -123,7 +124,7 @@ void AnimStateAttackMelee::Strike() {
 }
 
 void AnimStateAttackMelee::LandBlow() {
-    GameZoneBaze* zone = Zone();
+    GameZoneBaze* zone = Mission::CurrentZone();
     if (!zone) return;
     zone->BreakBreakableObjects(*Owner);
     if (fatality_) {

@@ -7,6 +7,7 @@
 #include "core/anim_attack_data.h"
 #include "core/mathfx.h"
 #include "game/game_zone_baze.h"
+#include "game/mission.h"
 #include "platform/clock.h"
 
 namespace lanternfall {
@@ -66,7 +67,7 @@ void AnimStateAttackRoll::InitializeRoll() {
 }
 
 void AnimStateAttackRoll::RollOn() {
-    GameZoneBaze* zone = Zone();
+    GameZoneBaze* zone = Mission::CurrentZone();
     if (zone) zone->EnemiesRecvImpuls(*Owner, kShoveDegrees, kShoveRange, kShoveStrength);
     const bool crashed = !Move(Transform->Forward() * (kRollSpeed * Time::Delta()), false);
     if (zone && (crashed || NoHitTimer < Time::SinceLevelLoad())) {
@@ -129,7 +130,7 @@ void AnimStateAttackWhirl::Drift() {
     Board.MoveDir = Transform->Forward();
     MoveOk = Move(Board.MoveDir * (Board.Speed * Time::Delta()));
     if (NoHitTimer >= Time::SinceLevelLoad()) return;
-    if (GameZoneBaze* zone = Zone()) zone->DoDamageToPlayer(*Owner, *data_, Board.WeaponRange);
+    if (GameZoneBaze* zone = Mission::CurrentZone()) zone->DoDamageToPlayer(*Owner, *data_, Board.WeaponRange);
     NoHitTimer = Time::SinceLevelLoad() + kWhirlHitInterval;
 }
 

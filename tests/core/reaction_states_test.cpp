@@ -1,0 +1,152 @@
+#include "combatants/sprite_effects_manager.h"
+#include "core/body_test.h"
+#include "core/states/death.h"
+
+namespace lanternfall {
+namespace {
+
+using enum E_EnemyType;
+
+class Reactions : public BodyTest {
+public:
+    /// Posts the reaction to a blow of the player's.
+    template <class Action>
+    Action& Struck(Agent& victim, Vector3 impuls = {}) {
+        return Post<Action>(victim, [&](Action& action) {
+            action.Attacker = &Hero();
+            action.Impuls = impuls;
+            if constexpr (requires { action.Time; }) action.Time = 2;
+        });
+    }
+    AgentAction& Guard(Agent& agent, float seconds) {
+        return Post<AgentActionBlock>(agent, [&](auto& block) {
+            block.Attacker = &Hero();
+            block.Time = seconds;
+        });
+    }
+    static AgentAction& Parry(Agent& agent, bool breaks = false) {
+        return Post<AgentActionDamageBlocked>(agent, [&](auto& blow) { blow.BreakBlock = breaks; });
+    }
+};
+
+TEST_F(Reactions, AGuardFacesItsAttackerAndIsHeldForItsTime) {
+    Agent& enemy = Puppet(SwordsMan, {0, 0, 2}, 130);
+    const AgentAction& guard = Guard(enemy, 2);
+    EXPECT_TRUE(Guard(enemy, 9).IsFailed());
+    EXPECT_THAT(Problems(), ::testing::ElementsAre("obsolete AgentActionBlock arrived"));
+    Logged.clear();
+    EXPECT_NEAR(TimeUntil([&] { return !enemy.IsBlocking(); }), 2, kSlack);
+    EXPECT_TRUE(Faces(enemy, {0, 0, -1}));
+    EXPECT_NEAR(TimeToSucceed(guard), 0.27f, kSlack);
+}
+
+TEST_F(Reactions, ParriesPushTheGuardBackAndAllSucceed) {
+    Agent& enemy = Puppet(SwordsMan, {0, 0, 2});
+    const AgentAction& guard = Guard(enemy, 3);
+    const AgentAction& first = Parry(enemy);
+    RunSeconds(0.15f);
+    const AgentAction& second = Parry(enemy);
+    EXPECT_EQ(first.Status, Status::E_SUCCESS);
+    EXPECT_NEAR(TimeToSucceed(second), 0.27f, kSlack);
+    EXPECT_TRUE(IsNear(enemy.Position(), {0, 0, 3.5f}, 0.01f));
+    EXPECT_TRUE(guard.IsActive() && enemy.IsBlocking() && Plays(enemy, "blockLoop"));
+}
+
+TEST_F(Reactions, ABrokenGuardReelsBackAndEnds) {
+    Agent& enemy = Puppet(SwordsMan, {0, 0, 2});
+    const AgentAction& guard = Guard(enemy, 3);
+    const AgentAction& blow = Parry(enemy, true);
+    EXPECT_FALSE(enemy.IsBlocking());
+    EXPECT_NEAR(TimeToSucceed(guard), 0.9f, kSlack);
+    EXPECT_EQ(blow.Status, Status::E_SUCCESS);
+    EXPECT_TRUE(IsNear(enemy.Position(), {0, 0, 4}, 0.01f));
+}
+
+TEST_F(Reactions, AFlinchShovesEverybodyAndTurnsOnlyEnemies) {
+    Agent& enemy = Puppet(Peasant, {0, 0, 2}, 0);
+    Post<AgentActionInjury>(Hero(), [&](auto& injury) {
+        injury.Attacker = &enemy;
+        injury.Impuls = {};
+    });
+    Place(Hero(), {}, 90);
+    EXPECT_NEAR(TimeToSucceed(Struck<AgentActionInjury>(enemy, {0, 0, 1})), 0.6f, kSlack);
+    // From 10 m/s to rest over half of the clip's 0.6 s.
+    EXPECT_TRUE(IsNear(enemy.Position(), {0, 0, 3.5f}, 0.1f));
+    EXPECT_TRUE(Faces(enemy, {0, 0, -1}));
+    EXPECT_TRUE(Faces(Hero(), {1, 0, 0}));
+    EXPECT_TRUE(IsNear(Hero().Position(), {}));
+}
+
+TEST_F(Reactions, OrochiFlinchesThreeTimesInARowAndNoMore) {
+    Agent& orochi = Puppet(BossOrochi);
+    for (int round = 0; round < 2; ++round) {
+        for (const char* clip : {"injury1", "injury2", "injury3"}) {
+            Struck<AgentActionInjury>(orochi, {0, 0, 1});
+            RunSeconds(0.2f);
+            EXPECT_TRUE(Plays(orochi, clip)) << clip;
+        }
+        EXPECT_TRUE(Struck<AgentActionInjury>(orochi).IsFailed());
+        EXPECT_NEAR(TimeUntil([&] { return Machine(orochi).IsIdle(); }), 0.4f, kSlack);
+    }
+    EXPECT_TRUE(IsNear(orochi.Position(), {0, 0, 5}));
+}
+
+TEST_F(Reactions, AKnockedDownManBlocksNobodyWhileHeLies) {
+    Agent& enemy = Puppet(Peasant, {0, 0, 2}, 90);
+    const AgentAction& knockdown = Struck<AgentActionKnockdown>(enemy, {0, 0, 1.5f});
+    EXPECT_TRUE(Struck<AgentActionKnockdown>(enemy).IsFailed());
+    EXPECT_NEAR(TimeUntil([&] { return !enemy.Body->DetectCollisions; }), 0.9f, kSlack);
+    EXPECT_TRUE(IsNear(enemy.Position(), {0, 0, 3.5f}, 0.01f));
+    EXPECT_TRUE(Faces(enemy, {0, 0, -1}));
+    EXPECT_NEAR(TimeUntil([&] { return enemy.Body->DetectCollisions; }), 2, kSlack);
+    EXPECT_NEAR(TimeToSucceed(knockdown), 0.9f, kSlack);
+    EXPECT_FALSE(enemy.IsKnockedDown());
+}
+
+TEST_F(Reactions, AManRousedFromTheGroundIsSolidAgain) {
+    Agent& enemy = Puppet(Peasant);
+    Struck<AgentActionKnockdown>(enemy);
+    RunSeconds(1.5f);
+    Struck<AgentActionInjury>(enemy);
+    EXPECT_TRUE(enemy.Body->DetectCollisions);
+}
+
+TEST_F(Reactions, AManKilledAtAnyMomentOfAKnockdownStaysDown) {
+    const std::function<void(Agent&)> moments[] = {
+        [&](Agent&) { RunSeconds(1.5f); },
+        [&](Agent& agent) { TimeUntil([&] { return Machine(agent).Current()->IsFinished(); }); }};
+    for (const auto& waitForMoment : moments) {
+        Agent& enemy = Puppet(Peasant, {3.0f * (&waitForMoment - moments), 0, 5});
+        Struck<AgentActionKnockdown>(enemy);
+        waitForMoment(enemy);
+        EXPECT_EQ(Struck<AgentActionDeath>(enemy).Status, Status::E_SUCCESS);
+        RunSeconds(6);
+        EXPECT_EQ(enemy.BlackBoard.MotionType, E_MotionType::Death);
+        EXPECT_TRUE(Plays(enemy, "knockdownDeath"));
+    }
+}
+
+TEST_F(Reactions, TheDeadFaceTheirKillerStaggerAndBleed) {
+    Agent& enemy = Puppet(Peasant, {0, 0, 2}, 90);
+    const AgentAction& death = Struck<AgentActionDeath>(enemy, {5, 0, 0});
+    EXPECT_TRUE(Struck<AgentActionDeath>(enemy).IsFailed());
+    const auto& blood = SpriteEffectsManager::Instance->BloodSprites();
+    RunSeconds(0.9f);
+    EXPECT_TRUE(IsNear(enemy.Position(), {0, 0, 3}, 0.01f));
+    EXPECT_TRUE(Faces(enemy, {0, 0, -1}));
+    EXPECT_TRUE(blood.empty());
+    TimeUntil([&] { return blood.size() == 1; }, 60);
+    EXPECT_TRUE(death.IsActive() && IsIn<AnimStateDeath>(enemy));
+    EXPECT_FALSE(enemy.Body->DetectCollisions);
+}
+
+TEST_F(Reactions, AHazardsVictimSlidesAlongItsPushWithoutTurning) {
+    Agent& enemy = Puppet(Peasant);
+    Post<AgentActionDeath>(enemy, [](auto& death) { death.Impuls = {2, 0, 0}; });
+    RunSeconds(1);
+    EXPECT_TRUE(IsNear(enemy.Position(), {2, 0, 5}, 0.01f));
+    EXPECT_TRUE(Faces(enemy, {0, 0, -1}));
+}
+
+}  // namespace
+}  // namespace lanternfall
