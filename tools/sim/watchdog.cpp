@@ -72,7 +72,9 @@ void Watchdog::CheckBody(const Agent& fighter) {
     if (health < 0 || health > fighter.BlackBoard.RealMaxHealth() + kHealingOvershoot) {
         Report(fighter, "has health out of bounds");
     }
-    if (fighter.IsAlive() && !IsOnGround(position)) Report(fighter, "is off the level's ground");
+    // A fighter has a parent only while he holds a lever, which is how he rides a lift.
+    const bool carried = fighter.GetTransform().Parent() != nullptr;
+    if (fighter.IsAlive() && !carried && !IsOnGround(position)) Report(fighter, "is off the level's ground");
 }
 
 // A step is new when the planner action changes or posts a fresh action, which restarts the idle timer.

@@ -80,10 +80,11 @@ void BuildEffects() {
     SceneObject::Create("Projectiles").Add<ProjectileManager>().Arrow = Resources::Load<Template>("Arrow");
 
     SceneObject& decals = SceneObject::Create("GroundSprites");
+    // Before its batch, or the shadows would trail their fighters by a frame.
+    decals.Add<SpriteEffectsManager>();
     auto& batch = decals.Add<SpriteManager>();
     batch.material = Resources::Load<Material>("Gui/Ground");
     batch.plane = SpriteManager::SPRITE_PLANE::XZ;
-    decals.Add<SpriteEffectsManager>();
 }
 
 SceneObject& BuildPlayer(const LevelPlan& plan) {

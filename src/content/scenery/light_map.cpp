@@ -5,7 +5,8 @@
 namespace lanternfall {
 namespace {
 
-constexpr float kNothing = -1000;
+constexpr std::int16_t kNothing = -32000;
+constexpr float kPerMetre = 100;
 constexpr float kBestDensity = 8;
 constexpr float kMostTexels = 560000;
 constexpr float kLongestSide = 2040;
@@ -19,11 +20,15 @@ float Falloff(float sqrDistance, float radius) {
     return near * near * (3 - 2 * near);
 }
 
-/// A 1-2-1 blur between the texels that lie `step` apart.
+/// A 1-4-6-4-1 blur between the texels that lie `step` apart.
 void Soften(std::vector<std::uint8_t>& shade, std::size_t step) {
     const std::vector<std::uint8_t> sharp = shade;
-    for (std::size_t i = step; i + step < sharp.size(); ++i) {
-        shade[i] = static_cast<std::uint8_t>((sharp[i - step] + 2 * sharp[i] + sharp[i + step]) / 4);
+    const std::uint8_t* from = sharp.data();
+    std::uint8_t* to = shade.data();
+    for (std::size_t i = 2 * step, end = sharp.size(); i + 2 * step < end; ++i) {
+        const unsigned sum =
+            from[i - 2 * step] + from[i + 2 * step] + 4 * (from[i - step] + from[i + step]) + 6 * from[i];
+        to[i] = static_cast<std::uint8_t>(sum / 16);
     }
 }
 
@@ -62,7 +67,7 @@ void LightMap::AddCaster(const Facet& facet) {
     Raise(casters_, {AlongSun(p[0]), AlongSun(p[1]), AlongSun(p[2])}, {p[0].y, p[1].y, p[2].y});
 }
 
-void LightMap::Raise(std::vector<float>& heights, std::array<Vector2, 3> points, Vector3 ys) const {
+void LightMap::Raise(std::vector<Centimetres>& heights, std::array<Vector2, 3> points, Vector3 ys) const {
     const Vector2 a = TexelOf(points[0]);
     const Vector2 b = TexelOf(points[1]);
     const Vector2 c = TexelOf(points[2]);
@@ -76,13 +81,14 @@ void LightMap::Raise(std::vector<float>& heights, std::array<Vector2, 3> points,
     const int right = index(std::max({a.x, b.x, c.x}), width_);
     const int top = index(std::max({a.y, b.y, c.y}), height_);
     const Vector3 perColumn{c.y - b.y, a.y - c.y, b.y - a.y};
-    ys = ys / area;
+    ys = Max(Min(ys * kPerMetre, Vector3::One() * -kNothing), Vector3::One() * kNothing) / area;
     for (int row = index(std::min({a.y, b.y, c.y}), height_); row < top; ++row) {
         const Vector2 at{left + 0.5f, row + 0.5f};
         Vector3 weights{Cross(c - at, b - at), Cross(a - at, c - at), Cross(b - at, a - at)};
         for (int column = left; column < right; ++column, weights += perColumn) {
-            float& height = heights[row * width_ + column];
-            if (std::min({weights.x, weights.y, weights.z}) >= 0) height = std::max(height, Dot(weights, ys));
+            Centimetres& height = heights[row * width_ + column];
+            if (std::min({weights.x, weights.y, weights.z}) >= 0)
+                height = std::max(height, static_cast<Centimetres>(Dot(weights, ys)));
         }
     }
 }
@@ -90,7 +96,8 @@ void LightMap::Raise(std::vector<float>& heights, std::array<Vector2, 3> points,
 bool LightMap::IsShaded(Vector3 point) const {
     const Vector2 texel = TexelOf(AlongSun(point));
     if (!(texel.x >= 0 && texel.y >= 0 && texel.x < width_ && texel.y < height_)) return false;
-    return casters_[static_cast<int>(texel.y) * width_ + static_cast<int>(texel.x)] > point.y + kShadowBias;
+    return casters_[static_cast<int>(texel.y) * width_ + static_cast<int>(texel.x)] >
+           (point.y + kShadowBias) * kPerMetre;
 }
 
 template <class Visit>
@@ -109,7 +116,8 @@ std::vector<std::uint8_t> LightMap::Shade() const {
     std::vector<std::uint8_t> shade(ground_.size());
     for (int row = 0, i = 0; row < height_; ++row) {
         for (int column = 0; column < width_; ++column, ++i) {
-            if (ground_[i] > kNothing && IsShaded(AtHeight(PointOf(column, row), ground_[i]))) shade[i] = 255;
+            if (ground_[i] > kNothing && IsShaded(AtHeight(PointOf(column, row), ground_[i] / kPerMetre)))
+                shade[i] = 255;
         }
     }
     for (const Vector3 contact : contacts_) {
@@ -117,10 +125,8 @@ std::vector<std::uint8_t> LightMap::Shade() const {
             shade[i] = static_cast<std::uint8_t>(std::min(255.0f, shade[i] + 2 * near * kContactShade));
         });
     }
-    for (int pass = 0; pass < 2; ++pass) {
-        Soften(shade, 1);
-        Soften(shade, width_);
-    }
+    Soften(shade, 1);
+    Soften(shade, width_);
     return shade;
 }
 
@@ -141,7 +147,8 @@ Ref<Texture> LightMap::Paint() const {
     for (const std::uint8_t shade : Shade()) pixels.push_back(shades[shade]);
     for (const Prop::Lamp& lamp : lamps_) {
         ForTexelsNear(OnMap(lamp.At), lamp.Radius, [&](int i, float near) {
-            const float withinHeight = Clamp01(1.5f - std::abs(lamp.At.y - ground_[i]) / lamp.Radius);
+            const float withinHeight =
+                Clamp01(1.5f - std::abs(lamp.At.y - ground_[i] / kPerMetre) / lamp.Radius);
             pixels[i] = Stored(Brightened(Restored(pixels[i]), lamp, near * withinHeight));
         });
     }

@@ -35,13 +35,15 @@ public:
     std::vector<Prop::Lamp> LampsNear(Vector3 point, float radius) const;
 
 private:
+    using Centimetres = std::int16_t;
+
     Vector2 TexelOf(Vector2 point) const { return (point - origin_) * density_; }
     Vector2 PointOf(int column, int row) const {
         return origin_ + Vector2{column + 0.5f, row + 0.5f} / density_;
     }
     /// Where the sun's ray through the point meets the height 0.
     Vector2 AlongSun(Vector3 point) const { return OnMap(point) - sunSlope_ * point.y; }
-    void Raise(std::vector<float>& heights, std::array<Vector2, 3> points, Vector3 ys) const;
+    void Raise(std::vector<Centimetres>& heights, std::array<Vector2, 3> points, Vector3 ys) const;
     bool IsShaded(Vector3 point) const;
     std::vector<std::uint8_t> Shade() const;
     Color Brightened(Color factor, const Prop::Lamp& lamp, float strength) const;
@@ -58,8 +60,8 @@ private:
     /// One over the light on level ground.
     Color perDaylight_;
     /// The highest ground under each texel, and the highest thing on each ray of the sun.
-    std::vector<float> ground_;
-    std::vector<float> casters_;
+    std::vector<Centimetres> ground_;
+    std::vector<Centimetres> casters_;
     std::vector<Prop::Lamp> lamps_;
     /// The radius is in y.
     std::vector<Vector3> contacts_;

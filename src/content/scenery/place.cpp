@@ -20,11 +20,14 @@ const T& Named(const std::map<std::string, T>& table, const DataNode& name) {
     name.FailOneOf(names);
 }
 
+BandSet BitOf(const std::string& name) { return BandSet{1} << std::hash<std::string>{}(name) % 64; }
+
 void AddBand(Profile& profile, const DataNode& data, const Palette& colors) {
     data.AllowOnly({"name", "width", "rise", "rough", "color", "fade", "mottle", "shade", "glow"});
     const Band before = profile.Bands.empty() ? Band{} : profile.Bands.back();
     Band& band = profile.Bands.emplace_back();
     band.Name = data["name"].Text("");
+    band.Bit = BitOf(band.Name);
     band.Depth = {before.Depth.y, before.Depth.y + (data["width"] ? data["width"].FloatIn(0.1f, 40) : 2)};
     band.Height = {before.Height.y, before.Height.y + data["rise"].Float(0)};
     band.Rough = {before.Rough.y, data["rough"].Float(0)};
@@ -192,7 +195,7 @@ ScatterRule Place::ReadScatter(const DataNode& data) {
                      .InRows = data["rows"].IsList(),
                      .Clump = data["clump"].Float(0),
                      .Scale = data["scale"].Vec2({0.75f, 1.25f})};
-    for (const DataNode& name : data["on"].Items()) rule.On.push_back(name.Text());
+    for (const DataNode& name : data["on"].Items()) rule.OnBits |= BitOf(rule.On.emplace_back(name.Text()));
     rule.Spacing =
         rule.InRows ? data["rows"].Vec2() : Vector2{1, 1} / std::sqrt(data["density"].FloatIn(0.001f, 4));
     if (rule.Spacing.x < 0.4f || rule.Spacing.y < 0.4f) data["rows"].Fail("rows at least 0.4 m apart");

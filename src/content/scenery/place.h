@@ -7,10 +7,14 @@ namespace lanternfall {
 
 class Camera;
 
+/// Band names, each hashed to a bit. Two names may share one, so it can only rule a name out.
+using BandSet = std::uint64_t;
+
 /// A strip of ground at some distance inside the border of a floor or a land.
 struct Band {
     /// What scatter rules know it by.
     std::string Name;
+    BandSet Bit = 0;
     /// Each pair holds the values at the band's outer and inner side.
     Vector2 Depth;
     Vector2 Height;
@@ -64,6 +68,7 @@ struct FloorStyle {
 
 struct ScatterRule {
     std::vector<std::string> On;
+    BandSet OnBits = 0;
     std::vector<const Prop*> Props;
     /// Planted rows stand this far apart; anything else strays within a cell of this size.
     Vector2 Spacing;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "content/scenery/light_map.h"
 #include "platform/graphics/camera.h"
 #include "platform/graphics/particle_emitter.h"
 #include "platform/graphics/renderers.h"
@@ -11,44 +10,10 @@
 namespace lanternfall {
 namespace {
 
-// Smaller chunks cull more closely but cost more draw calls. The view is wider than it is deep.
-constexpr Vector2 kChunk{14, 10};
 // Anything lower is drawn as ground: it takes the ground's shadows and casts none.
 constexpr float kLowProp = 0.42f;
 // Props store their colours divided by this, so that lamps can brighten them.
 constexpr float kPropRange = 2;
-
-/// Meshes of one material, one for each square of the map.
-class Chunks {
-public:
-    Mesh& At(Vector3 point) {
-        const std::pair key{CeilToInt(point.z / kChunk.y), CeilToInt(point.x / kChunk.x)};
-        if (!last_ || key != lastKey_) last_ = &meshes_[lastKey_ = key];
-        if (!*last_) *last_ = std::make_shared<Mesh>();
-        return **last_;
-    }
-
-    /// With a light map, the meshes get their places in it.
-    void CreateObjects(const std::string& name, Surface surface, const LightMap* lightMap,
-                       SceneObject& parent) {
-        const auto material = std::make_shared<Material>(std::move(surface));
-        for (auto& entry : meshes_) {
-            Mesh& mesh = *entry.second;
-            mesh.Positions.shrink_to_fit();
-            mesh.Normals.shrink_to_fit();
-            mesh.Colors.shrink_to_fit();
-            mesh.Uvs.resize(lightMap ? mesh.Positions.size() : 0);
-            for (std::size_t i = 0; i < mesh.Uvs.size(); ++i) mesh.Uvs[i] = lightMap->UvOf(mesh.Positions[i]);
-            mesh.RecalculateBounds();
-            CreateMeshObject(name, entry.second, &parent).Get<MeshRenderer>()->Material = material;
-        }
-    }
-
-private:
-    std::map<std::pair<int, int>, Ref<Mesh>> meshes_;
-    std::pair<int, int> lastKey_;
-    Ref<Mesh>* last_ = nullptr;
-};
 
 Vector3 OriginOf(const Matrix4& placement) { return placement.TransformPoint({}); }
 
@@ -112,8 +77,9 @@ Floor ReadStageFloor(const DataNode& data, const Landscape& landscape) {
 
 }  // namespace
 
-Scenery::Scenery(const Landscape& landscape) : landscape_(landscape), terrain_(landscape) {
-    terrain_.AddFacets(ground_);
+Scenery::Scenery(const Landscape& landscape)
+    : landscape_(landscape), terrain_(landscape), lightMap_(terrain_.Extent(), *landscape.Setting) {
+    terrain_.ForEachFacet([this](const Facet& facet) { AddGround(facet); });
     for (const Floor& floor : landscape.Floors.Floors()) {
         if (floor.Style && floor.Style->Paved) Pave(floor);
     }
@@ -160,7 +126,9 @@ float Scenery::HidingArea(const PlacedProp& prop) const {
 }
 
 void Scenery::Add(const Prop& prop, const Matrix4& placement, float shade) {
-    instances_.push_back({&prop, placement, shade});
+    if (!IsLow(prop, placement)) return instances_.push_back({&prop, placement, shade});
+    for (const Facet& facet : prop.Body.Facets)
+        ground_.Add(Shaded(facet.Placed(placement), shade), OriginOf(placement));
 }
 
 void Scenery::AddSpan(const Prop& prop, Vector3 from, Vector3 to) {
@@ -172,52 +140,41 @@ void Scenery::AddSpan(const Prop& prop, Vector3 from, Vector3 to) {
         random_.Range(0.93f, 1.07f));
 }
 
-LightMap Scenery::CastLight() const {
-    LightMap lightMap(terrain_.Extent(), *landscape_.Setting);
-    for (const Facet& facet : ground_.Facets) lightMap.AddGround(facet);
+void Scenery::AddGround(const Facet& facet) {
+    lightMap_.AddGround(facet);
+    // Mist takes no shadows.
+    if (facet.Glow > LightMap::kSelfLit) return props_.Add(Shaded(facet, 1 / kPropRange), facet.Points[0]);
+    ground_.Add(lightMap_.Unshadowed(facet), facet.Points[0]);
+}
+
+void Scenery::CastLight() {
     for (const Instance& instance : instances_) {
-        if (IsLow(*instance.Model, instance.Placement)) continue;
         for (const Facet& facet : instance.Model->Body.Facets)
-            lightMap.AddCaster(facet.Placed(instance.Placement));
-        AddLamp(lightMap, *instance.Model, instance.Placement);
+            lightMap_.AddCaster(facet.Placed(instance.Placement));
+        AddLamp(lightMap_, *instance.Model, instance.Placement);
     }
     for (const PlacedProp& prop : landscape_.Props) {
         if (prop.Model->Kind == Prop::Role::Breakable)
-            lightMap.AddContact(prop.At, prop.Model->Radius() * prop.Scale * 2.2f);
+            lightMap_.AddContact(prop.At, prop.Model->Radius() * prop.Scale * 2.2f);
     }
-    return lightMap;
 }
 
-SceneObject& Scenery::Build(Vector3 view) const {
-    const LightMap lightMap = CastLight();
-    Chunks ground;
-    Chunks props;
-    for (const Facet& facet : ground_.Facets) {
-        // Mist takes no shadows.
-        if (facet.Glow > LightMap::kSelfLit) {
-            AppendFacet(props.At(facet.Points[0]), Shaded(facet, 1 / kPropRange));
-        } else {
-            AppendFacet(ground.At(facet.Points[0]), lightMap.Unshadowed(facet));
-        }
-    }
+SceneObject& Scenery::Build(Vector3 view) {
+    CastLight();
     for (const Instance& instance : instances_) {
         const Vector3 origin = OriginOf(instance.Placement);
-        const bool low = IsLow(*instance.Model, instance.Placement);
-        const auto lamps =
-            low ? std::vector<Prop::Lamp>{} : lightMap.LampsNear(origin, instance.Model->Radius());
+        const std::vector<Prop::Lamp> lamps = lightMap_.LampsNear(origin, instance.Model->Radius());
         for (const Facet& local : instance.Model->Body.Facets) {
-            Facet facet =
-                Shaded(local.Placed(instance.Placement), low ? instance.Shade : instance.Shade / kPropRange);
-            if (!low) lightMap.Light(facet, lamps);
-            AppendFacet((low ? ground : props).At(origin), facet);
+            Facet facet = Shaded(local.Placed(instance.Placement), instance.Shade / kPropRange);
+            lightMap_.Light(facet, lamps);
+            props_.Add(facet, origin);
         }
     }
+    const Surface lit{.Tint = Color::White().Shaded(LightMap::kRange), .MainTexture = lightMap_.Paint()};
     SceneObject& root = SceneObject::Create("Scenery");
-    props.CreateObjects("Props", {.Tint = Color::White().Shaded(kPropRange)}, nullptr, root);
-    ground.CreateObjects("Terrain",
-                         {.Tint = Color::White().Shaded(LightMap::kRange), .MainTexture = lightMap.Paint()},
-                         &lightMap, root);
-    CreateHalos(lightMap.Lamps(), view, root);
+    props_.CreateObjects("Props", {.Tint = Color::White().Shaded(kPropRange)}, nullptr, root);
+    ground_.CreateObjects("Terrain", lit, &lightMap_, root);
+    CreateHalos(lightMap_.Lamps(), view, root);
     return root;
 }
 
@@ -229,7 +186,7 @@ SceneObject& BuildStage(const DataNode& stage, Camera* camera) {
     for (const DataNode& floor : stage["floors"].Items()) floors.push_back(ReadStageFloor(floor, landscape));
     if (floors.empty()) stage["floors"].Fail("at least one floor");
     landscape.Floors = Ground(std::move(floors));
-    const Scenery scenery(landscape);
+    Scenery scenery(landscape);
     SceneObject& root = scenery.Build(camera ? camera->GetTransform().Forward() : Vector3::Forward());
     for (const PlacedProp& prop : landscape.Props) {
         if (prop.Model->Limbs.empty() && prop.Model->Ornaments.empty()) continue;

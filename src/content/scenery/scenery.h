@@ -1,11 +1,11 @@
 #pragma once
 
+#include "content/scenery/chunks.h"
+#include "content/scenery/light_map.h"
 #include "content/scenery/terrain.h"
 #include "platform/random.h"
 
 namespace lanternfall {
-
-class LightMap;
 
 /// Generates all that stands still in a landscape and merges it into a few meshes. It has no part in the game.
 class Scenery {
@@ -27,8 +27,9 @@ public:
     /// Stretches a span, which runs along x from -1 to 1, between two points. Its uprights stay upright.
     void AddSpan(const Prop& prop, Vector3 from, Vector3 to);
 
-    /// Lights it all and creates the meshes, as the children of a new object. The lamps' halos face the view.
-    SceneObject& Build(Vector3 view) const;
+    /// Once, at the end: lights it all and creates the meshes, as the children of a new object. The lamps'
+    /// halos face the view.
+    SceneObject& Build(Vector3 view);
 
 private:
     struct Instance {
@@ -38,7 +39,8 @@ private:
     };
 
     Matrix4 PlacementOf(const PlacedProp& prop) const;
-    LightMap CastLight() const;
+    void AddGround(const Facet& facet);
+    void CastLight();
     bool Hides(const Prop& prop, Vector3 at, float scale) const;
     bool IsTaken(Vector2 point, float radius) const;
     void Pave(const Floor& floor);
@@ -53,8 +55,11 @@ private:
     const Landscape& landscape_;
     Terrain terrain_;
     RandomSource random_{1};
-    /// Terrain and paving.
-    MeshBuilder ground_;
+    LightMap lightMap_;
+    /// What takes the light map: terrain, paving and low props.
+    Chunks ground_;
+    Chunks props_;
+    /// The tall props, which wait until all the shadows are known.
     std::vector<Instance> instances_;
 };
 

@@ -139,14 +139,16 @@ void Scenery::AddTile(const Floor& floor, const Polygon& clockwise) {
                                              : floor.HeightNear(corner) - (floor.IsPath() ? 0.005f : 0.02f)));
     }
     const Color color = floor.Style->Paved->Tint.Shaded(random_.Range(0.88f, 1.1f));
-    for (std::size_t i = 2; i < top.size(); ++i) ground_.Triangle(top[0], top[i - 1], top[i], color);
+    MeshBuilder tile;
+    for (std::size_t i = 2; i < top.size(); ++i) tile.Triangle(top[0], top[i - 1], top[i], color);
     const Vector3 down = Vector3::Down() * (raised ? 0.2f : kTileRise);
     for (std::size_t i = 0; i < top.size(); ++i) {
         const Vector3 a = top[i];
         const Vector3 b = top[(i + 1) % top.size()];
         // Of a stone, only the sides that face the camera are worth their triangles.
-        if (raised || a.x - b.x > 0.15f) ground_.Quad(b, a, a + down, b + down, color.Shaded(0.55f));
+        if (raised || a.x - b.x > 0.15f) tile.Quad(b, a, a + down, b + down, color.Shaded(0.5f));
     }
+    for (const Facet& facet : tile.Facets) AddGround(facet);
 }
 
 void Scenery::AddEdging(const std::vector<Vector2>& line, const EdgeStyle& style, const Floor* floor) {
@@ -213,6 +215,7 @@ void Scenery::Scatter(const ScatterRule& rule, int seed) {
         for (int column = 0; column * rule.Spacing.x < extent.Size.x; ++column) {
             const Vector2 at = origin + Vector2{(column + Jitter(column, row, seed) * stray) * rule.Spacing.x,
                                                 (row + Jitter(column, row, -seed) * stray) * rule.Spacing.y};
+            if (!(terrain_.BandsNear(at) & rule.OnBits)) continue;
             if (rule.Clump == 0 ||
                 Noise(at / 3.3f, seed) + Jitter(row, column, seed) * 0.4f > (rule.Clump - 0.7f) * 1.5f)
                 ScatterOne(rule, at);

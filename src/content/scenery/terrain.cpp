@@ -16,6 +16,8 @@ constexpr float kPaintSpread = 0.45f;
 // The rails of a lift lie this deep, so that its car comes flush with the floors.
 constexpr float kTrackBed = 0.5f;
 constexpr float kToneRange = 0.09f;
+constexpr float kFarFromFloor = 19;
+constexpr float kFarFromLand = 14;
 constexpr float kOutside = -100;
 
 // What the game's camera sees around the player at 21:9, pulled back, over ground a few metres below him.
@@ -25,6 +27,13 @@ constexpr float kSeenAside = 19;
 constexpr float kSeenAsidePerMetreAhead = 0.5f;
 
 float Highest(Vector3 values) { return std::max({values.x, values.y, values.z}); }
+
+/// Beyond `far` the distance to the outline's box serves, which is much quicker to find.
+float DepthNear(const Polygon& outline, const Patch& box, Vector2 point, float far) {
+    const Vector2 away{std::max(0.0f, std::abs(point.x - box.Centre.x) - box.Size.x / 2),
+                       std::max(0.0f, std::abs(point.y - box.Centre.y) - box.Size.y / 2)};
+    return away.SqrLength() > far * far ? -away.Length() : DepthInside(outline, point);
+}
 
 float ShareOf(const Band& band, float depth) { return (depth - band.Depth.x) / (band.Depth.y - band.Depth.x); }
 
@@ -68,6 +77,7 @@ Patch Terrain::Extent() const {
 
 void Terrain::ListRegions() {
     for (const Floor& floor : landscape_.Floors.Floors()) {
+        floorBoxes_.push_back(Patch::Around(floor.Outline));
         const auto same = [&](const Region& region) { return region.Style == floor.Style; };
         if (floor.IsWalkable() && !floor.Style->Raised &&
             std::none_of(regions_.begin(), regions_.end(), same)) {
@@ -75,7 +85,7 @@ void Terrain::ListRegions() {
         }
     }
     for (auto land = landscape_.Lands.rbegin(); land != landscape_.Lands.rend(); ++land) {
-        regions_.push_back({.Kind = land->Kind, .Source = &*land});
+        regions_.push_back({.Kind = land->Kind, .Source = &*land, .Box = Patch::Around(land->Outline)});
     }
     regions_.push_back({.Kind = landscape_.Setting->OpenLand});
 }
@@ -94,6 +104,7 @@ void Terrain::LayGrid() {
             const Vector2 at = origin_ + Vector2{column * kCell, row * kCell} + stray * kStray;
             corners_.push_back({.At = at,
                                 .Seen = at.Length() < landscape_.StageRadius.value_or(0),
+                                .FoldsOtherWay = Jitter(column, row, 7) > 0,
                                 .Bump = Jitter(column, row, 3)});
         }
     }
@@ -127,8 +138,9 @@ void Terrain::Survey(int index) {
     float inTrack = kOutside;
     float heights = 0;
     float weights = 0;
+    const Patch* box = floorBoxes_.data();
     for (const Floor& floor : landscape_.Floors.Floors()) {
-        const float depth = DepthInside(floor.Outline, corner.At);
+        const float depth = DepthNear(floor.Outline, *box++, corner.At, kFarFromFloor);
         const float gap = std::max(0.0f, -depth) + (floor.IsPath() ? 0.1f : 0.01f);
         const float weight = 1 / (gap * gap * gap * gap);
         heights += floor.HeightNear(corner.At) * weight;
@@ -164,10 +176,12 @@ void Terrain::SurveyLands(int index, float inSolidFloor) {
             const float wobble = broad * region.Kind->Wobble;
             depths[i] = offFloors + wobble * Lerp(0.15f, 1, offFloors / 6);
             if (region.Source)
-                depths[i] = std::min(depths[i], DepthInside(region.Source->Outline, corner.At) + wobble);
+                depths[i] = std::min(
+                    depths[i], DepthNear(region.Source->Outline, region.Box, corner.At, kFarFromLand) + wobble);
         }
         const float own = depths[i];
-        depths[i] = std::min(own, -taken);
+        // A land counts its depth from whatever it gives way to, so that their heights meet.
+        if (!region.Style) depths[i] = std::min(own, -taken);
         taken = std::max(taken, own);
     }
 }
@@ -176,8 +190,8 @@ std::optional<Terrain::Triangle> Terrain::TriangleOf(int column, int row, int ha
     if (column < 0 || row < 0 || column + 1 >= columns_ || row + 1 >= rows_) return std::nullopt;
     const int first = row * columns_ + column;
     const int clockwise[] = {first, first + columns_, first + columns_ + 1, first + 1};
-    const int start = (Jitter(column, row, 7) > 0) + half * 2;
-    const Triangle triangle{clockwise[start], clockwise[(start + 1) % 4], clockwise[(start + 2) % 4]};
+    const int start = corners_[first].FoldsOtherWay + half * 2;
+    const Triangle triangle{clockwise[start], clockwise[(start + 1) & 3], clockwise[(start + 2) & 3]};
     if (!corners_[triangle[0]].Seen || !corners_[triangle[1]].Seen || !corners_[triangle[2]].Seen)
         return std::nullopt;
     return triangle;
@@ -228,6 +242,14 @@ std::optional<Terrain::Spot> Terrain::At(Vector2 point) const {
     return std::nullopt;
 }
 
+BandSet Terrain::BandsNear(Vector2 point) const {
+    // Whichever triangle holds the point, it has a corner among those of the point's square.
+    const Vector2 cell = (point - origin_) / kCell;
+    if (!(cell.x >= 0 && cell.y >= 0 && cell.x < columns_ - 1 && cell.y < rows_ - 1)) return 0;
+    const Corner* first = &corners_[static_cast<int>(cell.y) * columns_ + static_cast<int>(cell.x)];
+    return first[0].Bands | first[1].Bands | first[columns_].Bands | first[columns_ + 1].Bands;
+}
+
 Terrain::Spot Terrain::SpotIn(const Triangle& triangle, Weights weights) const {
     Spot spot{.Surface = &landscape_.Setting->Verge.Bands[0],
               .Inset = -kOutside,
@@ -245,14 +267,14 @@ Terrain::Spot Terrain::SpotIn(const Triangle& triangle, Weights weights) const {
     return spot;
 }
 
-void Terrain::AddFacets(MeshBuilder& builder) const {
+void Terrain::ForEachFacet(const Visitor& visit) {
     for (int i = 0; i < columns_ * rows_ * 2; ++i) {
         if (const auto triangle = TriangleOf(i / 2 % columns_, i / 2 / columns_, i % 2))
-            AddTriangle(builder, *triangle);
+            CutTriangle(visit, *triangle);
     }
 }
 
-void Terrain::AddTriangle(MeshBuilder& builder, const Triangle& triangle) const {
+void Terrain::CutTriangle(const Visitor& visit, const Triangle& triangle) {
     Piece rest;
     for (std::size_t i = 0; i < regions_.size() && rest.Count > 0; ++i) {
         const Vector3 inRegion = DepthsOf(triangle, i);
@@ -264,21 +286,22 @@ void Terrain::AddTriangle(MeshBuilder& builder, const Triangle& triangle) const 
         for (const Band* band = &profile.BandAt(-Highest(-depths)); band <= last; ++band) {
             const Piece strip = inside.Where(depths - Vector3::One() * band->Depth.x)
                                     .Where(Vector3::One() * band->Depth.y - depths);
-            AddPiece(builder, triangle, strip, &regions_[i], *band, depths);
+            FillPiece(visit, triangle, strip, &regions_[i], *band, depths);
         }
         rest = rest.Where(-inRegion);
     }
-    AddPiece(builder, triangle, rest, nullptr, landscape_.Setting->Verge.Bands[0], {});
+    FillPiece(visit, triangle, rest, nullptr, landscape_.Setting->Verge.Bands[0], {});
 }
 
-void Terrain::AddPiece(MeshBuilder& builder, const Triangle& triangle, const Piece& piece, const Region* region,
-                       const Band& band, Vector3 depths) const {
+void Terrain::FillPiece(const Visitor& visit, const Triangle& triangle, const Piece& piece,
+                        const Region* region, const Band& band, Vector3 depths) {
     if (piece.Count < 3) return;
     const Vector2 a = corners_[triangle[0]].At;
     const Vector2 b = corners_[triangle[1]].At;
     const Vector2 c = corners_[triangle[2]].At;
     const float fold = Jitter(triangle[0], triangle[1], 8);
     const float mottle = band.Mottle ? 0.45f + Noise((a + b + c) / 3 / 3.7f, 9) * 1.1f + fold * 0.12f : 0;
+    for (const int corner : triangle) corners_[corner].Bands |= band.Bit;
     const Vector3 tones = ValuesOf(triangle, &Corner::Tone);
     Facet facet{.Glow = band.Glow};
     const auto setCorner = [&](int corner, Weights weights) {
@@ -293,7 +316,7 @@ void Terrain::AddPiece(MeshBuilder& builder, const Triangle& triangle, const Pie
     for (std::size_t i = 2; i < piece.Count; ++i) {
         setCorner(1, piece.Corners[i - 1]);
         setCorner(2, piece.Corners[i]);
-        if (!facet.Normal().IsZero()) builder.Facets.push_back(facet);
+        if (!facet.Normal().IsZero()) visit(facet);
     }
 }
 

@@ -21,12 +21,17 @@ public:
         float InBridge = 0;
     };
 
+    using Visitor = std::function<void(const Facet&)>;
+
     explicit Terrain(const Landscape& landscape);
 
     Patch Extent() const;
     /// Empty where there is no terrain because nobody would see it.
     std::optional<Spot> At(Vector2 point) const;
-    void AddFacets(MeshBuilder& builder) const;
+    void ForEachFacet(const Visitor& visit);
+    /// At least the bands that are at the point; far quicker than `At`. Known once the facets have been
+    /// visited.
+    BandSet BandsNear(Vector2 point) const;
 
 private:
     /// The floors of one style, or one land.
@@ -34,11 +39,14 @@ private:
         const Profile* Kind = nullptr;
         const FloorStyle* Style = nullptr;
         const Land* Source = nullptr;
+        Patch Box;
     };
 
     struct Corner {
         Vector2 At;
         bool Seen = false;
+        /// Which diagonal splits the square north-east of it.
+        bool FoldsOtherWay = false;
         float Base = 0;
         float Ceiling = 0;
         float Bump = 0;
@@ -48,6 +56,8 @@ private:
         float InPaint = 0;
         /// Broad patches of lighter and darker ground.
         float Tone = 1;
+        /// Of the triangles that meet here.
+        BandSet Bands = 0;
     };
 
     using Triangle = std::array<int, 3>;
@@ -68,13 +78,14 @@ private:
     float HeightAt(const Triangle& triangle, Weights weights, const Region* region, const Band& band,
                    float depth) const;
     Spot SpotIn(const Triangle& triangle, Weights weights) const;
-    void AddTriangle(MeshBuilder& builder, const Triangle& triangle) const;
-    void AddPiece(MeshBuilder& builder, const Triangle& triangle, const Piece& piece, const Region* region,
-                  const Band& band, Vector3 depths) const;
+    void CutTriangle(const Visitor& visit, const Triangle& triangle);
+    void FillPiece(const Visitor& visit, const Triangle& triangle, const Piece& piece, const Region* region,
+                   const Band& band, Vector3 depths);
 
     const Landscape& landscape_;
     /// The earlier ones come first where they overlap.
     std::vector<Region> regions_;
+    std::vector<Patch> floorBoxes_;
     Vector2 origin_;
     int columns_ = 0;
     int rows_ = 0;
