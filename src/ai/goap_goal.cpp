@@ -1,7 +1,7 @@
 #include "ai/goap_goal.h"
 
 #include "ai/goap_plan.h"
-#include "ai/surroundings.h"
+#include "core/ground.h"
 #include "platform/clock.h"
 #include "platform/log.h"
 #include "platform/random.h"
@@ -52,6 +52,6 @@ bool GOAPGoal::IsPlanInterruptible() const { return !Plan || Plan->IsPlanStepInt
 
 bool GOAPGoal::IsPlanFinished() const { return !Plan || Plan->IsDone(); }
 
-bool GOAPGoal::isGroundThere(Vector3 position) { return HasGroundAt(position); }
+bool GOAPGoal::isGroundThere(Vector3 position) { return ProbeGround(position).has_value(); }
 
 }  // namespace lanternfall

@@ -1,9 +1,10 @@
 #include "ai/sensors.h"
 
-#include "ai/surroundings.h"
 #include "combatants/component_player.h"
 #include "core/agent.h"
+#include "core/ground.h"
 #include "game/game_zone_baze.h"
+#include "game/mission.h"
 
 namespace lanternfall {
 
@@ -58,7 +59,7 @@ void PlayerSensorEyes::PhysicsUpdate() {
 }
 
 bool PlayerSensorEyes::SensesEnemies() const {
-    const GameZoneBaze* zone = CurrentZone();
+    const GameZoneBaze* zone = Mission::CurrentZone();
     if (!zone) return false;
     const std::vector<Agent*>& enemies = zone->Enemies();
     if (Owner->WorldState.IsTrue(E_ALERTED)) return !enemies.empty();
@@ -67,6 +68,6 @@ bool PlayerSensorEyes::SensesEnemies() const {
     });
 }
 
-bool SensorBestCombatPositions::IsGroundThere(Vector3 position) { return HasGroundAt(position); }
+bool SensorBestCombatPositions::IsGroundThere(Vector3 position) { return ProbeGround(position).has_value(); }
 
 }  // namespace lanternfall

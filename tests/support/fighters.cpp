@@ -203,6 +203,8 @@ void BuildEnemy(SceneObject& root, E_EnemyType type) {
         case E_EnemyType::BossOrochi:
             TuneBoss(AddEnemy<AnimSetEnemyBossOrochi, ComponentEnemyBossOrochi>(root, Machine::BossOrochi, 300),
                      3.5f, 1.1f, root);
+            // His blows carry no step: he must walk into reach before he thinks of striking.
+            root.Get<Agent>()->BlackBoard.CombatRange = 3.5f;
             break;
         default: AddEnemy<AnimSetEnemyPeasant, ComponentEnemyPeasant>(root, Machine::Peasant, 20); break;
     }

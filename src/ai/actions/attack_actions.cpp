@@ -1,9 +1,9 @@
 #include "ai/actions/attack_actions.h"
 
-#include "ai/surroundings.h"
 #include "core/anim_attack_data.h"
 #include "core/anim_sets/anim_set.h"
 #include "game/game_zone_baze.h"
+#include "game/mission.h"
 #include "platform/random.h"
 
 namespace lanternfall {
@@ -170,7 +170,7 @@ bool GOAPActionOrderAttack::IsActionComplete() const {
 void GOAPActionOrderAttack::Deactivate() { LastAttacketTarget = nullptr; }
 
 Agent* GOAPActionOrderAttack::GetBestTarget(bool hasToBeKnockdown) const {
-    const GameZoneBaze* zone = CurrentZone();
+    const GameZoneBaze* zone = Mission::CurrentZone();
     if (!zone) return nullptr;
     Agent* best = nullptr;
     float bestScore = 0;

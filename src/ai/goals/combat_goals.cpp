@@ -1,9 +1,9 @@
 #include "ai/goals/combat_goals.h"
 
-#include "ai/surroundings.h"
 #include "core/mission_black_board.h"
 #include "game/game.h"
 #include "game/game_zone_baze.h"
+#include "game/mission.h"
 #include "platform/random.h"
 
 // Every enemy asks all of these every physics step. The tests of flags come first, and those that look
@@ -26,7 +26,7 @@ constexpr float kStepLength = 2;
 
 bool IsCrowded(const Agent& agent, E_Direction side) {
     constexpr float kElbowRoom = 0.4f;
-    const GameZoneBaze* zone = CurrentZone();
+    const GameZoneBaze* zone = Mission::CurrentZone();
     return zone && zone->GetNearestAliveEnemy(agent, side, kElbowRoom);
 }
 
