@@ -121,7 +121,7 @@ TEST_P(FighterTest, HasEveryClipThatItsSetNames) {
         if (!Is("EnemyBossOrochi")) ExpectClip(Set.GetInjuryAnim(kKatana, type), WrapMode::Once);
         ExpectClip(Set.GetDeathAnim(kKatana, type), WrapMode::ClampForever);
     }
-    EXPECT_EQ(Problems(), std::vector<std::string>{});
+    EXPECT_EQ(CountLogged("clip"), 0) << "the set configures a clip that the character lacks";
 }
 
 TEST_P(FighterTest, AttackClipsOutlastTheirRecordsByLittle) {

@@ -70,27 +70,29 @@ MeshBuilder Character::ReadSolids(const DataNode& solids) const {
     return builder;
 }
 
-// Each file of moves has a list: "name", "name=move" for a move that goes by another name, or "*" for all.
+// Each file of moves has a list of "name", or "name=move" for a move that goes by another name. Either may be
+// followed by a factor on its times, as in ["name", 0.8]. A lone "*" takes all.
 void Character::BakeClips() {
     for (const DataNode& file : base_["clips"].Members()) {
         for (const DataNode& entry : file.Items()) {
-            const std::string& text = entry.Text();
-            if (text == "*") {
-                for (const DataNode& move : files_(ClipsPath(file.Key())).Members())
-                    BakeClip(move.Key(), file.Key(), move.Key());
+            if (entry.IsList()) {
+                BakeClip(file.Key(), entry.At(0).Text(), entry.At(1).FloatIn(0.1f, 10));
+            } else if (entry.Text() != "*") {
+                BakeClip(file.Key(), entry.Text());
             } else {
-                const std::size_t equals = text.find('=');
-                BakeClip(text.substr(0, equals), file.Key(),
-                         equals == std::string::npos ? text : text.substr(equals + 1));
+                for (const DataNode& move : files_(ClipsPath(file.Key())).Members())
+                    BakeClip(file.Key(), move.Key());
             }
         }
     }
 }
 
-void Character::BakeClip(const std::string& clip, const std::string& file, const std::string& move) {
-    const Move fitted = ReadMove(file, move);
-    Clips.push_back(fitted.Bake(clip));
-    if (fitted.HitTime()) HitTimes[clip] = *fitted.HitTime() * Clips.back()->Length / fitted.Seconds();
+void Character::BakeClip(const std::string& file, const std::string& names, float stretch) {
+    const std::size_t equals = names.find('=');
+    const std::string clip = names.substr(0, equals);
+    const Move move = ReadMove(file, equals == std::string::npos ? names : names.substr(equals + 1));
+    Clips.push_back(move.Bake(clip, stretch));
+    if (move.HitTime()) HitTimes[clip] = *move.HitTime() / move.Seconds() * Clips.back()->Length;
 }
 
 }  // namespace lanternfall

@@ -41,7 +41,7 @@ public:
 
 private:
     void BakeClips();
-    void BakeClip(const std::string& clip, const std::string& file, const std::string& move);
+    void BakeClip(const std::string& file, const std::string& names, float stretch = 1);
 
     Files files_;
     DataNode own_;

@@ -151,14 +151,14 @@ std::vector<float> Move::SampleTimes() const {
     return times;
 }
 
-Ref<AnimationClip> Move::Bake(std::string name) const {
+Ref<AnimationClip> Move::Bake(std::string name, float stretch) const {
     auto clip = std::make_shared<AnimationClip>();
     clip->Name = std::move(name);
     clip->Wrap = wrap_;
     const std::vector<float> times = SampleTimes();
     clip->Poses.reserve(times.size() * Joint::kCount);
-    for (const float time : times) clip->AddPose(time * speed_, Rig::ToLocal(JointsAt(time)));
-    clip->Length = Seconds() * speed_;
+    for (const float time : times) clip->AddPose(time * speed_ * stretch, Rig::ToLocal(JointsAt(time)));
+    clip->Length = Seconds() * speed_ * stretch;
     return clip;
 }
 

@@ -29,7 +29,8 @@ public:
     JointPoses JointsAt(float time, JointSet piece = JointSet().set()) const;
     /// Close enough together that blending between them keeps blades on their arcs.
     std::vector<float> SampleTimes() const;
-    Ref<AnimationClip> Bake(std::string name) const;
+    /// `stretch` is a factor on all its times.
+    Ref<AnimationClip> Bake(std::string name, float stretch = 1) const;
 
 private:
     struct Key {
