@@ -25,7 +25,13 @@ Character::Character(const std::string& name, Files files) : files_(std::move(fi
     Parts = ReadSolids(base_["parts"]);
     Mesh = Parts.BuildSkinned();
     Skeleton = Rig::MakeSkeleton(ReadMove("acting", "stand").JointsAt(0));
-    BakeClips();
+    if (own_["like"]) {
+        const Ref<const Character> model = Named(own_["like"].Text());
+        Clips = model->Clips;
+        HitTimes = model->HitTimes;
+    } else {
+        BakeClips();
+    }
 }
 
 Ref<const Character> Character::Named(std::string_view name) {
