@@ -46,7 +46,11 @@ export async function withPhone(use) {
         const page = await browser.newPage({viewport: SCREEN, deviceScaleFactor: PIXEL_RATIO, isMobile: true, hasTouch: true});
         page.setDefaultTimeout(PATIENCE_MILLISECONDS);
         const devtools = await page.context().newCDPSession(page);
-        await use(new Phone(page, devtools, `http://127.0.0.1:${server.address().port}`));
+        const phone = new Phone(page, devtools, `http://127.0.0.1:${server.address().port}`);
+        await use(phone).catch(async (error) => {
+            await phone.screenshot('failure');
+            throw error;
+        });
     } finally {
         await browser?.close();
         server.close();

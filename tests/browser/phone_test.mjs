@@ -28,13 +28,16 @@ async function walkTo(phone, goal) {
 }
 
 async function fightUntilOneFalls(phone) {
+    let mostAlive = 0;
     await until('an enemy to fall', async () => {
         const game = await phone.describe();
         assert.ok(game.player.health > 0, 'the player has died');
         const [nearest] = game.enemies.sort((a, b) => distance(a, game.player) - distance(b, game.player));
         if (nearest) await phone.put(THUMB, pushToward(game, nearest));
         if (nearest && distance(nearest, game.player) < 3) await phone.tap(game.controls.x);
-        return game.enemies.some((enemy) => enemy.health <= 0);
+        const alive = game.enemies.filter((enemy) => enemy.health > 0).length;
+        mostAlive = Math.max(mostAlive, alive);
+        return alive < mostAlive;
     });
 }
 

@@ -178,18 +178,30 @@ TEST_F(RendererTest, ShowsAPngUprightWithoutDarkFringesAndReportsADamagedOne) {
     EXPECT_EQ(CountLogged("bad.png"), 1);
 }
 
-TEST_F(RendererTest, BatchesQuadsWithoutChangingWhatCoversWhat) {
-    const Ref<Texture> red = Row({kRed});
-    const Ref<Texture> green = Row({kGreen});
+TEST_F(RendererTest, DrawsSmallPicturesInOneCallAndKeepsThemApart) {
+    const Ref<Texture> red = Row({kRed, kRed});
+    const Ref<Texture> green = Row({kGreen, kGreen});
     for (const float x : {0.0f, 440.0f, 880.0f}) {
         List.Screen.push_back({.Area = {x, 0, 400, 720}, .Picture = red});
         List.Screen.push_back({.Area = {x, 0, 400, 400}, .Picture = green});
     }
-    EXPECT_EQ(Draw().DrawCalls, 2);
-    List.Screen.push_back({.Area = {440, 0, 400, 400}, .Picture = red});
-    EXPECT_EQ(Draw().DrawCalls, 3);
-    EXPECT_THAT(Seen(0), Shows(kRed));
-    EXPECT_THAT(Seen(12), Shows(kGreen));
+    EXPECT_EQ(Draw().DrawCalls, 1);
+    EXPECT_THAT(Seen(-5), Shows(kGreen));
+    EXPECT_THAT(Seen(4.9f, 8.9f), Shows(kRed));
+}
+
+TEST_F(RendererTest, ShrinksPicturesWithoutSparkle) {
+    for (const int side : {64, 4096}) {
+        const Ref<Texture> stripes = Row(std::vector<PackedColor>(side * 64, Color::Black()));
+        stripes->Width = side;
+        stripes->Height = 64;
+        for (std::size_t i = 0; i < stripes->Pixels.size(); i += 4) stripes->Pixels[i] = Color::White();
+        const TemporaryFolder folder;
+        Image{side, 64, std::exchange(stripes->Pixels, {})}.SavePng(stripes->File = folder.Path("stripes.png"));
+        List.Screen = {{.Area = {640, 360, side / 2.0f, 32}, .Picture = stripes}};
+        Draw();
+        EXPECT_THAT(Seen(0.4f, 0.4f), Shows(Color{0.25f, 0.25f, 0.25f})) << side;
+    }
 }
 
 TEST_F(RendererTest, PutsBarsBesideThePictureInAWindowOfAnotherShape) {

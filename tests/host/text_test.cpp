@@ -88,7 +88,7 @@ TEST_F(TextTest, SurvivesMalformedTextAndACutFont) {
     EXPECT_EQ(CountLogged("cut.ttf"), 1);
 }
 
-TEST_F(TextTest, LooksTheSameAfterTheGlyphAtlasHasOverflowed) {
+TEST_F(TextTest, LooksTheSameAfterTheAtlasHasOverflowed) {
     Offscreen gpu(1280, 720, Offscreen::Edges::Hard);
     DrawList list;
     list.AddText({.Area = {0, 0, 400, 100}, .Font = Style.Font, .FontSize = 50}, "Lanternfall");
@@ -96,7 +96,7 @@ TEST_F(TextTest, LooksTheSameAfterTheGlyphAtlasHasOverflowed) {
     const auto isInk = [](PackedColor pixel) { return pixel.r == 255; };
     EXPECT_GT(std::count_if(alone.Pixels.begin(), alone.Pixels.end(), isInk), 500);
 
-    for (float size = 300; size < 320; ++size) {
+    for (float size = 300; size < 330; ++size) {
         list.AddText({.Area = {0, 2000, 4000, 400}, .Font = Style.Font, .FontSize = size}, "MWQHB");
     }
     for (int frame = 0; frame < 2; ++frame) {

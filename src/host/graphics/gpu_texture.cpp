@@ -16,7 +16,10 @@ Image Decode(const Texture& texture) {
     return Image::Filled(1, 1, Color::Black(0));
 }
 
-Image Premultiplied(Image image) {
+}  // namespace
+
+Image DecodePremultiplied(const Texture& texture) {
+    Image image = Decode(texture);
     for (PackedColor& pixel : image.Pixels) {
         for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b})
             *channel = (*channel * pixel.a + 127) / 255;
@@ -24,10 +27,8 @@ Image Premultiplied(Image image) {
     return image;
 }
 
-}  // namespace
-
 GpuTexture::GpuTexture(const Texture& texture) {
-    Create(Premultiplied(Decode(texture)));
+    Create(DecodePremultiplied(texture));
     // What is made at run time (light maps) is only ever enlarged.
     if (texture.File.empty()) return;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kLastMipLevel);
@@ -35,7 +36,7 @@ GpuTexture::GpuTexture(const Texture& texture) {
     glGenerateMipmap(GL_TEXTURE_2D);
 }
 
-GpuTexture::GpuTexture(int width, int height) { Create(Image::Filled(width, height, Color::Black(0))); }
+GpuTexture::GpuTexture(int width, int height) { Create({width, height}); }
 
 GpuTexture::~GpuTexture() { glDeleteTextures(1, &id_); }
 
@@ -51,7 +52,7 @@ void GpuTexture::Create(const Image& image) {
     glGenTextures(1, &id_);
     Bind();
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.Width, image.Height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 image.Pixels.data());
+                 image.Pixels.empty() ? nullptr : image.Pixels.data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);

@@ -8,13 +8,15 @@ namespace lanternfall {
 
 class Texture;
 
-/// A picture on the graphics device. Its colours are multiplied by their alpha; otherwise filtering would mix
-/// the black of clear texels into every edge.
+/// The colours are multiplied by their alpha; otherwise filtering would mix the black of clear texels into
+/// every edge. A file that cannot be decoded is a logged error and gives one clear texel.
+Image DecodePremultiplied(const Texture& texture);
+
+/// A picture on the graphics device, premultiplied.
 class GpuTexture {
 public:
-    /// A file that cannot be decoded is a logged error and shows nothing.
     explicit GpuTexture(const Texture& texture);
-    /// Clear all over.
+    /// To be filled by `Paste`.
     GpuTexture(int width, int height);
     ~GpuTexture();
     GpuTexture(const GpuTexture&) = delete;

@@ -3,9 +3,7 @@
 namespace lanternfall {
 namespace {
 
-/// In ems: how far a shadow falls, and how far it and the tails of letters may reach out of their area.
-constexpr float kShadowOffset = 0.05f;
-constexpr float kOverhang = 0.2f;
+constexpr float kShadowEms = 0.05f;
 
 CameraPass PixelPass(PixelSize size) {
     CameraPass pass;
@@ -15,11 +13,7 @@ CameraPass PixelPass(PixelSize size) {
     return pass;
 }
 
-bool Overlap(const Rect& a, const Rect& b) {
-    const Vector2 apart = a.Center() - b.Center();
-    return std::abs(apart.x) * 2 < std::abs(a.Width) + std::abs(b.Width) &&
-           std::abs(apart.y) * 2 < std::abs(a.Height) + std::abs(b.Height);
-}
+float PixelsPerTexel(float pixels, float texels) { return std::abs(pixels) / std::max(std::abs(texels), 1.0f); }
 
 Rect Pinned(Rect uv, const Texture& texture) {
     float right = uv.x + uv.Width;
@@ -43,87 +37,69 @@ void ScreenPainter::Paint(const DrawList& list, const Letterbox& box) {
             AddPicture(draw, area);
         } else {
             layout_.Set(list.TextOf(draw), draw, area, draw.FontSize * y);
-            AddText(draw, area);
+            AddText(draw);
         }
     }
     Flush();
 }
 
+template <class... Query>
+auto ScreenPainter::FindInAtlas(const Query&... query) {
+    if (const auto found = atlas_.Find(query...)) return *found;
+    Flush();
+    atlas_.Clear();
+    return *atlas_.Find(query...);
+}
+
 void ScreenPainter::AddPicture(const ScreenDraw& draw, const Rect& area) {
-    if (!draw.Picture) return AddQuad({area, {}, draw.Tint, BatchFor(nullptr, area)});
-    AddQuad({area, Pinned(draw.Uv, *draw.Picture), draw.Tint, BatchFor(&textures_.Get(draw.Picture), area)});
+    if (!draw.Picture) return AddQuad(area, {}, draw.Tint, nullptr);
+    const Texture& picture = *draw.Picture;
+    const Rect uv = Pinned(draw.Uv, picture);
+    const float scale = std::max(PixelsPerTexel(area.Width, uv.Width * picture.Width),
+                                 PixelsPerTexel(area.Height, uv.Height * picture.Height));
+    if (!ScreenAtlas::Takes(picture, scale)) return AddQuad(area, uv, draw.Tint, &textures_.Get(draw.Picture));
+    const Rect cell = FindInAtlas(draw.Picture, scale);
+    const Rect inCell{cell.x + uv.x * cell.Width, cell.y + uv.y * cell.Height, uv.Width * cell.Width,
+                      uv.Height * cell.Height};
+    AddQuad(area, inCell, draw.Tint, &atlas_.GetTexture());
 }
 
-void ScreenPainter::AddText(const ScreenDraw& draw, const Rect& area) {
-    const float margin = layout_.PixelsPerEm() * kOverhang;
-    const Rect reach{area.x - margin, area.y - margin, area.Width + 2 * margin, area.Height + 2 * margin};
-    const float drop = std::max(1.0f, std::round(layout_.PixelsPerEm() * kShadowOffset));
-    if (draw.Shadow.a > 0) AddLetters(reach, {drop, -drop}, draw.Shadow);
-    AddLetters(reach, {}, draw.Tint);
+void ScreenPainter::AddText(const ScreenDraw& draw) {
+    const float drop = std::max(1.0f, std::round(layout_.PixelsPerEm() * kShadowEms));
+    if (draw.Shadow.a > 0) AddLetters({drop, -drop}, draw.Shadow);
+    AddLetters({}, draw.Tint);
 }
 
-void ScreenPainter::AddLetters(const Rect& area, Vector2 offset, Color tint) {
-    std::size_t batch = BatchFor(&glyphs_.GetTexture(), area);
+void ScreenPainter::AddLetters(Vector2 offset, Color tint) {
     for (TextLayout::Letter letter : layout_.Letters()) {
         letter.Pen += offset;
-        std::optional<GlyphAtlas::Quad> glyph = glyphs_.Find(letter, layout_.PixelsPerEm());
-        if (!glyph) {
-            Flush();
-            glyphs_.Clear();
-            batch = BatchFor(&glyphs_.GetTexture(), area);
-            glyph = glyphs_.Find(letter, layout_.PixelsPerEm());
-        }
-        if (glyph && glyph->Area.Width > 0) AddQuad({glyph->Area, glyph->Uv, tint, batch});
+        const ScreenAtlas::Quad glyph = FindInAtlas(letter, layout_.PixelsPerEm());
+        if (glyph.Area.Width > 0) AddQuad(glyph.Area, glyph.Uv, tint, &atlas_.GetTexture());
     }
 }
 
-// Joins an earlier batch of the texture unless that would put it under something that it should cover. A row
-// of labelled buttons thus takes two calls, not two for each.
-std::size_t ScreenPainter::BatchFor(const GpuTexture* texture, const Rect& area) {
-    std::size_t batch = 0;
-    for (const Patch& patch : patches_) {
-        if (patch.Batch > batch && Overlap(patch.Area, area)) batch = patch.Batch;
-    }
-    while (batch < batches_.size() && batches_[batch].Texture != texture) ++batch;
-    if (batch == batches_.size()) batches_.push_back({texture});
-    patches_.push_back({area, batch});
-    return batch;
-}
-
-void ScreenPainter::AddQuad(const Quad& quad) {
-    quads_.push_back(quad);
-    ++batches_[quad.Batch].QuadCount;
-}
-
-void ScreenPainter::BuildMesh() {
+void ScreenPainter::AddQuad(const Rect& area, const Rect& uv, PackedColor tint, const GpuTexture* texture) {
     constexpr Vector2 kCorners[] = {{0, 0}, {0, 1}, {1, 1}, {0, 0}, {1, 1}, {1, 0}};
-    mesh_.Clear();
-    for (std::size_t batch = 0; batch < batches_.size(); ++batch) {
-        for (const Quad& quad : quads_) {
-            if (quad.Batch != batch) continue;
-            for (const auto [x, y] : kCorners) {
-                mesh_.Positions.push_back(
-                    {quad.Area.x + quad.Area.Width * x, quad.Area.y + quad.Area.Height * y});
-                mesh_.Uvs.push_back({quad.Uv.x + quad.Uv.Width * x, quad.Uv.y + quad.Uv.Height * y});
-                mesh_.Colors.push_back(quad.Tint);
-            }
-        }
+    for (const auto [x, y] : kCorners) {
+        mesh_.Positions.push_back({area.x + area.Width * x, area.y + area.Height * y});
+        mesh_.Uvs.push_back({uv.x + uv.Width * x, uv.y + uv.Height * y});
+        mesh_.Colors.push_back(tint);
     }
+    if (batches_.empty() || batches_.back().Texture != texture) batches_.push_back({texture});
+    batches_.back().TriangleCount += 2;
 }
 
 void ScreenPainter::Flush() {
     const Surface flat{
         .Blend = BlendMode::Alpha, .Depth = DepthMode::Off, .Lit = false, .Fogged = false, .TwoSided = true};
-    BuildMesh();
     gpuMesh_.Bind();
     int first = 0;
     for (const Batch& batch : batches_) {
-        if (batch.QuadCount > 0) pipeline_.Draw({gpuMesh_, first, batch.QuadCount * 2, flat, batch.Texture});
-        first += batch.QuadCount * 2;
+        pipeline_.Draw({gpuMesh_, first, batch.TriangleCount, flat, batch.Texture});
+        first += batch.TriangleCount;
     }
     batches_.clear();
-    quads_.clear();
-    patches_.clear();
+    mesh_.Clear();
 }
 
 }  // namespace lanternfall

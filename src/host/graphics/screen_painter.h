@@ -1,7 +1,7 @@
 #pragma once
 
-#include "host/graphics/glyph_atlas.h"
 #include "host/graphics/pipeline.h"
+#include "host/graphics/screen_atlas.h"
 #include "host/letterbox.h"
 
 namespace lanternfall {
@@ -16,38 +16,26 @@ public:
     void Paint(const DrawList& list, const Letterbox& box);
 
 private:
-    /// Quads of one texture that go out in one call.
+    /// Triangles in a row that share a texture, and so a call.
     struct Batch {
         const GpuTexture* Texture = nullptr;
-        int QuadCount = 0;
-    };
-    struct Quad {
-        Rect Area;
-        Rect Uv;
-        PackedColor Tint;
-        std::size_t Batch = 0;
-    };
-    /// The room that a picture or a whole text takes in its batch.
-    struct Patch {
-        Rect Area;
-        std::size_t Batch = 0;
+        int TriangleCount = 0;
     };
 
     void AddPicture(const ScreenDraw& draw, const Rect& area);
-    void AddText(const ScreenDraw& draw, const Rect& area);
-    void AddLetters(const Rect& area, Vector2 offset, Color tint);
-    std::size_t BatchFor(const GpuTexture* texture, const Rect& area);
-    void AddQuad(const Quad& quad);
-    void BuildMesh();
+    void AddText(const ScreenDraw& draw);
+    void AddLetters(Vector2 offset, Color tint);
+    /// Makes room in the atlas when it is full.
+    template <class... Query>
+    auto FindInAtlas(const Query&... query);
+    void AddQuad(const Rect& area, const Rect& uv, PackedColor tint, const GpuTexture* texture);
     void Flush();
 
     Pipeline& pipeline_;
     TextureCache& textures_;
     TextLayout layout_;
-    GlyphAtlas glyphs_;
+    ScreenAtlas atlas_;
     std::vector<Batch> batches_;
-    std::vector<Quad> quads_;
-    std::vector<Patch> patches_;
     Mesh mesh_;
     GpuMesh gpuMesh_{mesh_};
 };
