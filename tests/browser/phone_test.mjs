@@ -7,6 +7,7 @@ const SAVED_GAME = 'lanternfall.preferences';
 /** The road from the start of chapter 1 to its first fight. */
 const ROAD = [{x: 0.5, z: 9}, {x: 6, z: 13}, {x: 7, z: 22}];
 const distance = (a, b) => Math.hypot(a.x - b.x, a.z - b.z);
+const savedGame = (phone) => phone.page.evaluate((key) => JSON.parse(localStorage[key]), SAVED_GAME);
 
 /** The camera looks north, so the stick points as the map does. */
 function pushToward({player, controls: {stick}}, goal) {
@@ -54,13 +55,9 @@ test('chapter 1 is played with two fingers, and a reload finds the saved game', 
     assert.ok(phone.downloadedBytes < 10e6, `${phone.downloadedBytes} bytes to download`);
     assert.equal(await phone.page.evaluate('canvas.width'), SCREEN.width * PIXEL_RATIO);
     await phone.screenshot('menu');
-    await phone.press('Dojo');
-    await phone.findButton('NewDojo');
-    assert.equal(await phone.describe('ResumeDojo'), null);
-    await phone.press('DojoBack');
-    await until('sound', () => phone.page.evaluate('audio.state === "running"'));
 
     const start = await startChapterOne(phone);
+    assert.equal(await phone.page.evaluate('audio.state'), 'running');
     await walkTo(phone, ROAD[0]);
     await phone.put(THUMB + 1, start.controls.x);
     const {player} = await phone.waitFor('a blow with the stick held', (game) => game.fingers === 2 && game.player.attacking);
@@ -72,11 +69,16 @@ test('chapter 1 is played with two fingers, and a reload finds the saved game', 
     // A blank picture would shrink to a few thousand bytes.
     assert.ok((await phone.screenshot('fight')).length > 100e3, 'the fight is not drawn');
 
-    await phone.press('ButtonPause', 'PauseHome', 'Dojo', 'NewDojo');
-    await phone.waitFor('the dojo', (game) => game.enemies.length > 0);
+    await phone.press('ButtonPause', 'PauseHome');
+    await phone.findButton('Story');
+    const saved = await savedGame(phone);
+    assert.equal(saved.ChapterOnlySaveExist, 1);
+    // The game writes all that it knows, so the checkpoint outlasts this change only if it was read back.
     await phone.page.reload();
-    await phone.press('Dojo', 'ResumeDojo');
-    await phone.waitFor('the saved run', (game) => game.scene === 'dojo');
+    await phone.press('Difficulty', 'Hard');
+    await until('a new save', async () => (await savedGame(phone)).ChapterOnlyDifficulty !== saved.ChapterOnlyDifficulty);
+    const resaved = await savedGame(phone);
+    for (const key of ['ChapterOnlySaveExist', 'ChapterOnlyLevel']) assert.equal(resaved[key], saved[key]);
     assert.deepEqual(phone.problems, []);
 }));
 
