@@ -28,7 +28,8 @@ SceneObject& CreateGround(SceneObject& parent, Vector3 at, float yaw) {
 }
 
 void AddSlab(SceneObject& parent, Patch patch, float top) {
-    CreateGround(parent, AtHeight(patch.Centre, top - kSlab / 2), patch.Yaw).Add<BoxCollider>().Size = AtHeight(patch.Size, kSlab);
+    CreateGround(parent, AtHeight(patch.Centre, top - kSlab / 2), patch.Yaw).Add<BoxCollider>().Size =
+        AtHeight(patch.Size, kSlab);
 }
 
 /// One box around the whole area would also cover the ramps that lead down from it, so it is laid in strips.
@@ -41,9 +42,11 @@ void AddArea(SceneObject& parent, const Floor& floor) {
         for (const float side : {z + 0.001f, z + kStrip}) {
             const Vector2 west{corner.x - 1, side};
             const Vector2 east{corner.x + box.Size.x + 1, side};
-            for (const float share : Crossings(floor.Outline, west, east)) points.push_back(Lerp(west, east, share));
+            for (const float share : Crossings(floor.Outline, west, east))
+                points.push_back(Lerp(west, east, share));
         }
-        std::copy_if(floor.Outline.begin(), floor.Outline.end(), std::back_inserter(points), [&](Vector2 p) { return p.y >= z && p.y <= z + kStrip; });
+        std::copy_if(floor.Outline.begin(), floor.Outline.end(), std::back_inserter(points),
+                     [&](Vector2 p) { return p.y >= z && p.y <= z + kStrip; });
         if (points.empty()) continue;
         const Patch strip = Patch::Around(points);
         Patch* last = strips.empty() ? nullptr : &strips.back();
@@ -60,7 +63,8 @@ void AddArea(SceneObject& parent, const Floor& floor) {
 /// How far a level stretch must go on past the spine's point to fill the outside of the corner there.
 float MitreAt(const Floor& path, std::size_t i) {
     if (i == 0 || i + 1 == path.Spine.size()) return 0;
-    const float turn = Angle((path.Spine[i] - path.Spine[i - 1]).Flat(), (path.Spine[i + 1] - path.Spine[i]).Flat());
+    const float turn =
+        Angle((path.Spine[i] - path.Spine[i - 1]).Flat(), (path.Spine[i + 1] - path.Spine[i]).Flat());
     return path.Width / 2 * std::tan(turn / 2 * kDegreesToRadians) + 0.02f;
 }
 
@@ -87,7 +91,8 @@ void AddWall(SceneObject& parent, Vector2 from, Vector2 to, const Floor& floor) 
     const Vector2 piece = (to - from) / static_cast<float>(pieces);
     for (int i = 0; i < pieces; ++i) {
         const Vector2 middle = from + piece * (i + 0.5f);
-        const Patch wall{middle + RightOf(piece).Normalized() * (kWall / 2), {kWall, piece.Length()}, YawOf(piece)};
+        const Patch wall{
+            middle + RightOf(piece).Normalized() * (kWall / 2), {kWall, piece.Length()}, YawOf(piece)};
         CreateUprightBox("Wall", &parent, wall, floor.HeightNear(middle), false);
     }
 }
@@ -97,7 +102,8 @@ void AddWall(SceneObject& parent, Vector2 from, Vector2 to, const Floor& floor) 
 BoxCollider& AddUprightBox(SceneObject& object, Patch patch, float floor, bool trigger) {
     object.GetTransform().SetRotation(Quaternion::FromYaw(patch.Yaw));
     auto& box = object.Add<BoxCollider>();
-    box.Center = object.GetTransform().InverseTransformPoint(AtHeight(patch.Centre, floor + (kAbove - kBelow) / 2));
+    box.Center =
+        object.GetTransform().InverseTransformPoint(AtHeight(patch.Centre, floor + (kAbove - kBelow) / 2));
     box.Size = AtHeight(patch.Size, kAbove + kBelow);
     box.IsTrigger = trigger;
     return box;
@@ -116,7 +122,8 @@ void BuildGroundAndWalls(const Ground& ground) {
         if (floor.IsWalkable()) (floor.IsPath() ? AddPath : AddArea)(root, floor);
     }
     for (const Border& border : ground.Borders()) {
-        for (std::size_t i = 1; i < border.Points.size(); ++i) AddWall(root, border.Points[i - 1], border.Points[i], ground.Floors()[border.Floor]);
+        for (std::size_t i = 1; i < border.Points.size(); ++i)
+            AddWall(root, border.Points[i - 1], border.Points[i], ground.Floors()[border.Floor]);
     }
 }
 

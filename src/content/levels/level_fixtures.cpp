@@ -25,8 +25,8 @@ constexpr float kLiftSpeed = 3.2f;
 constexpr float kLongestSound = 4;
 constexpr float kCutsceneSeconds = 3.2f;
 
-/// Something that the player uses or sets off. Its behaviour sits under its zone and is switched off with it, after
-/// a use and during fights; what is seen of it therefore hangs on a rig of its own, which stays.
+/// Something that the player uses or sets off. Its behaviour sits under its zone and is switched off with it,
+/// after a use and during fights; what is seen of it therefore hangs on a rig of its own, which stays.
 struct Mechanism {
     SceneObject& Rig;
     Ref<AnimationClip> Clip;
@@ -41,7 +41,8 @@ SceneObject& CreateAt(std::string name, SceneObject* parent, Vector3 at, float y
 }
 
 /// The source is an object of its own, for its owner may be switched off while it rings.
-void AddSound(std::vector<InteractionSound>& sounds, const std::string& name, SceneObject* parent, Vector3 at, float delay, float life) {
+void AddSound(std::vector<InteractionSound>& sounds, const std::string& name, SceneObject* parent, Vector3 at,
+              float delay, float life) {
     if (name.empty()) return;
     auto& audio = CreateAt("Sound", parent, at).Add<AudioSource>();
     const std::vector<Ref<AudioClip>> variants = Assets::Sounds(name);
@@ -78,7 +79,9 @@ public:
 
 private:
     int ZoneNear(Vector2 point) const {
-        const auto nearer = [&](const Area& a, const Area& b) { return Distance(OnMap(a.Centre), point) < Distance(OnMap(b.Centre), point); };
+        const auto nearer = [&](const Area& a, const Area& b) {
+            return Distance(OnMap(a.Centre), point) < Distance(OnMap(b.Centre), point);
+        };
         return std::min_element(plan_.Areas.begin(), plan_.Areas.end(), nearer)->Zone;
     }
 
@@ -86,7 +89,8 @@ private:
 
     void AddObstacle(const PlacedProp& prop, SceneObject* parent) const {
         const auto isIt = [&](const Patch& obstacle) { return obstacle.Centre == prop.At; };
-        if (prop.Model->Solid.x <= 0 || std::none_of(plan_.Obstacles.begin(), plan_.Obstacles.end(), isIt)) return;
+        if (prop.Model->Solid.x <= 0 || std::none_of(plan_.Obstacles.begin(), plan_.Obstacles.end(), isIt))
+            return;
         CreateUprightBox("Obstacle", parent, prop.Footprint(), level_.Scenery.HeightAt(prop.At), false);
     }
 
@@ -100,7 +104,8 @@ private:
             return AddObstacle(prop, group);
         }
         AddObstacle(prop, nullptr);
-        if (!prop.Model->Ornaments.empty()) CreateOrnaments(*prop.Model, level_.Scenery.CreateAnchor(prop, &level_.LooksOf(ZoneNear(prop.At))));
+        if (!prop.Model->Ornaments.empty())
+            CreateOrnaments(*prop.Model, level_.Scenery.CreateAnchor(prop, &level_.LooksOf(ZoneNear(prop.At))));
     }
 
     void AddFixture(const Fixture& fixture) {
@@ -122,7 +127,8 @@ private:
         breakable.Experience = prop.Model->Money;
         breakable.BreakableGameObject = &looks;
         breakable.AnimBreak = AddShards(*prop.Model, looks);
-        AddSound(breakable.Sounds, prop.Model->Sound, nullptr, breakable.Position(), 0, breakable.AnimBreak->Length);
+        AddSound(breakable.Sounds, prop.Model->Sound, nullptr, breakable.Position(), 0,
+                 breakable.AnimBreak->Length);
         ZoneOf(fixture).BreakableObjects.push_back(&breakable);
     }
 
@@ -153,7 +159,8 @@ private:
         CreateLimbs(*prop.Model, level_.Scenery.CreateAnchor(prop, &mechanism.Rig));
         AddBehaviour(mechanism, fixture);
         InteractionGameObject& usable = *mechanism.Behaviour;
-        AddSound(usable.Sounds, prop.Model->Sound, &mechanism.Rig, level_.Scenery.PositionOf(prop), 0.2f, kLongestSound);
+        AddSound(usable.Sounds, prop.Model->Sound, &mechanism.Rig, level_.Scenery.PositionOf(prop), 0.2f,
+                 kLongestSound);
         for (SceneObject* shown : usable.ObjectsToShow = Named(prop.Option("shows"))) shown->SetActive(false);
         usable.ObjectsToHide = Named(prop.Option("hides"));
         if (fixture.Opens >= 0) AddGate(mechanism, plan_.Areas[fixture.Opens].Approach.LeverGate());
@@ -165,11 +172,13 @@ private:
         const PlacedProp& prop = plan_.PropOf(fixture);
         const Vector2 stand = plan_.EntryOf(fixture);
         const float floor = plan_.Areas[fixture.Area].Centre.y;
-        Transform& entry = CreateAt("Entry", &mechanism.Rig, AtHeight(stand, floor), YawOf(prop.At - stand)).GetTransform();
+        Transform& entry =
+            CreateAt("Entry", &mechanism.Rig, AtHeight(stand, floor), YawOf(prop.At - stand)).GetTransform();
         GameZone& zone = ZoneOf(fixture);
         if (prop.Model->Kind == Role::Lever) return AddLever(mechanism, zone, AtHeight(prop.At, floor), entry);
         if (prop.Model->Kind == Role::Touch) {
-            auto& touch = CreateUprightBox("Touch", &zone.Object(), {stand, {1, 1}}, floor, true).Add<InteractionTrigger>();
+            auto& touch = CreateUprightBox("Touch", &zone.Object(), {stand, {1, 1}}, floor, true)
+                              .Add<InteractionTrigger>();
             touch.RootTransform = &entry;
             touch.Anim = mechanism.Clip;
             return Register(mechanism, zone, touch);
@@ -208,11 +217,13 @@ private:
         AnimationClip& clip = *mechanism.Clip;
         clip.Tracks.push_back({.Path = "Gate"});
         clip.Tracks.back().Position.Add(clip.Length, {});
-        AddSound(mechanism.Behaviour->Sounds, "gate_open", &mechanism.Rig, mechanism.Behaviour->Position(), clip.Length, kLongestSound);
+        AddSound(mechanism.Behaviour->Sounds, "gate_open", &mechanism.Rig, mechanism.Behaviour->Position(),
+                 clip.Length, kLongestSound);
         clip.Length += kGateSeconds;
         clip.Tracks.back().Position.Add(clip.Length, {0, -level_.Kit("gate").Height() - 0.2f, 0}, Ease::InOut);
         const Patch across{OnMap(doorway.At), {doorway.Width + 0.4f, 0.3f}, doorway.Yaw};
-        mechanism.Behaviour->ObjectsToHide.push_back(&CreateUprightBox("GateBlocker", nullptr, across, doorway.At.y, false));
+        mechanism.Behaviour->ObjectsToHide.push_back(
+            &CreateUprightBox("GateBlocker", nullptr, across, doorway.At.y, false));
     }
 
     Ref<AnimationClip> ReadCutscene(const Fixture& fixture) const {
@@ -234,7 +245,8 @@ private:
             key.AllowOnly({"t", "look", "from"});
             const Vector2 look = ReadMapPoint(key["look"]);
             const float earliest = track.Position.Times.empty() ? 0 : clip->Length + 0.1f;
-            addKey(key["t"].FloatIn(earliest, 8), AtHeight(look, level_.Scenery.HeightAt(look)), key["from"].Vec3(kCameraOffset * 0.9f));
+            addKey(key["t"].FloatIn(earliest, 8), AtHeight(look, level_.Scenery.HeightAt(look)),
+                   key["from"].Vec3(kCameraOffset * 0.9f));
         }
         if (clip->Length < 1.5f) data.Fail("keys over at least 1.5 s, for the fades take the rest");
         return clip;
@@ -266,12 +278,14 @@ private:
         SceneObject& car = CreateAt("Car", &mechanism.Rig, track[0], YawOf(way.Line[1] - way.Line[0]));
         CreateProp(deck, &car);
         CreateProp(handle, &car).GetTransform().SetLocalPosition(AtHeight(-handle.Entry, 0));
-        AddLever(mechanism, *level_.Zones[plan_.Areas[way.From].Zone], track[0], car.CreateChild("Entry").GetTransform());
+        AddLever(mechanism, *level_.Zones[plan_.Areas[way.From].Zone], track[0],
+                 car.CreateChild("Entry").GetTransform());
 
         const float pulled = mechanism.Clip->Length;
         AddRide(*mechanism.Clip, track);
         AddSound(mechanism.Behaviour->Sounds, handle.Sound, &car, track[0], 0.2f, kLongestSound);
-        AddSound(mechanism.Behaviour->Sounds, deck.Sound, &car, track[0], pulled, mechanism.Clip->Length - pulled);
+        AddSound(mechanism.Behaviour->Sounds, deck.Sound, &car, track[0], pulled,
+                 mechanism.Clip->Length - pulled);
         FinishRig(mechanism);
     }
 
@@ -287,7 +301,8 @@ private:
             const int pieces = CeilToInt(length / 2);
             const Vector3 piece = (track[i] - track[i - 1]) / static_cast<float>(pieces);
             for (int k = 0; k < pieces; ++k) {
-                level_.Scenery.AddSpan(level_.Kit("lift_track"), track[i - 1] + piece * k, track[i - 1] + piece * (k + 1.0f));
+                level_.Scenery.AddSpan(level_.Kit("lift_track"), track[i - 1] + piece * k,
+                                       track[i - 1] + piece * (k + 1.0f));
             }
         }
     }

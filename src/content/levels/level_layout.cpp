@@ -28,7 +28,8 @@ int CountOf(const LevelPlan& plan) { return static_cast<int>(plan.Areas.size());
 bool IsPath(const Way& way) { return way.From >= 0 && way.By == Way::Kind::Path; }
 
 bool IsInside(const std::vector<Patch>& patches, Vector2 point) {
-    return std::any_of(patches.begin(), patches.end(), [&](const Patch& patch) { return Contains(patch.Outline(), point); });
+    return std::any_of(patches.begin(), patches.end(),
+                       [&](const Patch& patch) { return Contains(patch.Outline(), point); });
 }
 
 /// Whether the outline comes onto the way between two distances along it.
@@ -36,7 +37,8 @@ bool Covers(const Polygon& outline, const Way& way, float from, float to) {
     for (float at = to; at >= from; at -= 0.5f) {
         const Station station = StationAt(way.Line, at);
         const Vector2 side = RightOf(station.Along) * (way.Surface.Width / 2);
-        if (Contains(outline, station.At) || !Crossings(outline, station.At - side, station.At + side).empty()) return true;
+        if (Contains(outline, station.At) || !Crossings(outline, station.At - side, station.At + side).empty())
+            return true;
     }
     return false;
 }
@@ -44,10 +46,12 @@ bool Covers(const Polygon& outline, const Way& way, float from, float to) {
 /// Whether the outline touches the area or its approach.
 bool Reaches(const Polygon& outline, const Area& area) {
     const Way& way = area.Approach;
-    return Overlap(outline, area.Surface.Outline) || (way.Surface.IsPath() && Covers(outline, way, way.Leaves, way.Arrives));
+    return Overlap(outline, area.Surface.Outline) ||
+           (way.Surface.IsPath() && Covers(outline, way, way.Leaves, way.Arrives));
 }
 
-void RequireOpen(const LevelPlan& plan, const Area& area, Vector2 point, float room, const DataNode& source, const std::string& what) {
+void RequireOpen(const LevelPlan& plan, const Area& area, Vector2 point, float room, const DataNode& source,
+                 const std::string& what) {
     if (plan.IsOpen(point, room) && Contains(area.Surface.Outline, point)) return;
     source.Fail(what + " on the open ground of " + Quoted(area) + ", clear of walls, props and hazards");
 }
@@ -60,11 +64,14 @@ void CheckFloorsKeepApart(const LevelPlan& plan) {
         for (int k = 0; k < CountOf(plan); ++k) {
             const Area& other = plan.Areas[k];
             const Way& otherWay = other.Approach;
-            if (k < i && Overlap(area.Surface.Outline, other.Surface.Outline)) area.Source["at"].Fail("an area apart from " + Quoted(other));
+            if (k < i && Overlap(area.Surface.Outline, other.Surface.Outline))
+                area.Source["at"].Fail("an area apart from " + Quoted(other));
             if (k == i || !way.Surface.IsPath()) continue;
             const bool onArea = k != way.From && Covers(other.Surface.Outline, way, way.Leaves, way.Arrives);
-            const bool onPath = otherWay.Surface.IsPath() && Covers(otherWay.Surface.Outline, way, way.Leaves, way.Arrives);
-            if (onArea || onPath) way.Source.Fail("a path that keeps clear of " + Quoted(other) + " and of the path to it");
+            const bool onPath =
+                otherWay.Surface.IsPath() && Covers(otherWay.Surface.Outline, way, way.Leaves, way.Arrives);
+            if (onArea || onPath)
+                way.Source.Fail("a path that keeps clear of " + Quoted(other) + " and of the path to it");
         }
     }
 }
@@ -72,8 +79,10 @@ void CheckFloorsKeepApart(const LevelPlan& plan) {
 void ListObstacles(LevelPlan& plan) {
     for (const PlacedProp& prop : plan.Land.Props) {
         const Patch footprint = prop.Footprint();
-        if (footprint.Size.x > 0 && plan.Land.Floors.Clearance(prop.At) > -footprint.Size.Length() / 2) plan.Obstacles.push_back(footprint);
-        if (prop.Model->Kind == Role::Hazard) plan.Hazards.push_back({prop.At, prop.Model->Reach * prop.Scale, prop.Yaw});
+        if (footprint.Size.x > 0 && plan.Land.Floors.Clearance(prop.At) > -footprint.Size.Length() / 2)
+            plan.Obstacles.push_back(footprint);
+        if (prop.Model->Kind == Role::Hazard)
+            plan.Hazards.push_back({prop.At, prop.Model->Reach * prop.Scale, prop.Yaw});
     }
 }
 
@@ -81,21 +90,27 @@ void CheckFixture(const LevelPlan& plan, const Fixture& fixture) {
     const PlacedProp& prop = plan.PropOf(fixture);
     const Area& area = plan.Areas[fixture.Area];
     const Role role = prop.Model->Kind;
-    if (role == Role::Lever || role == Role::Touch) RequireOpen(plan, area, plan.EntryOf(fixture), kPlayerRoom, prop.Source, "a place to stand before it");
-    if (role != Role::Trip && plan.Land.Floors.Clearance(prop.At) < -1) prop.Source.Fail("a prop within the player's reach");
+    if (role == Role::Lever || role == Role::Touch)
+        RequireOpen(plan, area, plan.EntryOf(fixture), kPlayerRoom, prop.Source, "a place to stand before it");
+    if (role != Role::Trip && plan.Land.Floors.Clearance(prop.At) < -1)
+        prop.Source.Fail("a prop within the player's reach");
     if (plan.IsDojo && role != Role::Hazard) prop.Source.Fail("no prop with a role in the dojo but hazards");
     if (fixture.Opens < 0) return;
     const Way& gated = plan.Areas[fixture.Opens].Approach;
-    if (!IsPath(gated) || plan.Areas[gated.From].Zone != area.Zone) prop.Option("opens").Fail("an area whose path starts in the lever's zone");
+    if (!IsPath(gated) || plan.Areas[gated.From].Zone != area.Zone)
+        prop.Option("opens").Fail("an area whose path starts in the lever's zone");
     for (const Fixture& other : plan.Fixtures) {
-        if (other.Opens == fixture.Opens && &other != &fixture) prop.Option("opens").Fail("an area that no other lever opens");
+        if (other.Opens == fixture.Opens && &other != &fixture)
+            prop.Option("opens").Fail("an area that no other lever opens");
     }
 }
 
 /// A lever that the player might leave behind on entering the area, although its gate lies ahead.
 const Fixture* LeverLeftBehind(const LevelPlan& plan, int area) {
     for (const Fixture& lever : plan.Fixtures) {
-        if (lever.Opens >= 0 && !plan.IsBeyond(lever.Area, area) && plan.IsBeyond(plan.Areas[lever.Opens].Approach.From, area)) return &lever;
+        if (lever.Opens >= 0 && !plan.IsBeyond(lever.Area, area) &&
+            plan.IsBeyond(plan.Areas[lever.Opens].Approach.From, area))
+            return &lever;
     }
     return nullptr;
 }
@@ -107,8 +122,10 @@ void CheckRide(const LevelPlan& plan, int index) {
     RequireOpen(plan, plan.Areas[way.From], way.Line[0], room, way.Source, "its start");
     RequireOpen(plan, area, way.Line[1], room, way.Source, "its end");
     const Way& before = plan.Areas[way.From].Approach;
-    if (before.By != Way::Kind::Path && Distance(before.Line[1], way.Line[0]) < 3) way.Source.Fail("a start 3 m from where the player arrives");
-    if (const Fixture* lever = LeverLeftBehind(plan, index)) plan.PropOf(*lever).Source.Fail("a lever on the same side of a teleport or a lift as its gate");
+    if (before.By != Way::Kind::Path && Distance(before.Line[1], way.Line[0]) < 3)
+        way.Source.Fail("a start 3 m from where the player arrives");
+    if (const Fixture* lever = LeverLeftBehind(plan, index))
+        plan.PropOf(*lever).Source.Fail("a lever on the same side of a teleport or a lift as its gate");
 }
 
 /// Each new point lies as far as it can from the way in and from the points before it.
@@ -118,16 +135,20 @@ void SpreadPoints(const LevelPlan& plan, const Area& area, Fight& fight, Vector2
     for (float z = -box.Size.y / 2; z < box.Size.y / 2; ++z) {
         for (float x = -box.Size.x / 2; x < box.Size.x / 2; ++x) {
             const Vector2 point = box.Centre + Vector2{x, z};
-            if (DepthInside(area.Surface.Outline, point) < 1.7f || Distance(point, entrance) < 3.5f || !plan.IsOpen(point, kEnemyRoom)) continue;
+            if (DepthInside(area.Surface.Outline, point) < 1.7f || Distance(point, entrance) < 3.5f ||
+                !plan.IsOpen(point, kEnemyRoom))
+                continue;
             candidates.push_back(AtHeight(point, Distance(point, entrance)));
         }
     }
     const std::size_t needed = fight.OnePerPoint ? fight.Rounds[0].Enemies.size() : 3;
     while (fight.Points.size() < (fight.OnePerPoint ? needed : kUsualPoints)) {
-        const auto best = std::max_element(candidates.begin(), candidates.end(), [](Vector3 a, Vector3 b) { return a.y < b.y; });
+        const auto best = std::max_element(candidates.begin(), candidates.end(),
+                                           [](Vector3 a, Vector3 b) { return a.y < b.y; });
         if (best == candidates.end() || best->y < 1) break;
         const Vector2 point = fight.Points.emplace_back(OnMap(*best));
-        for (Vector3& candidate : candidates) candidate.y = std::min(candidate.y, Distance(OnMap(candidate), point));
+        for (Vector3& candidate : candidates)
+            candidate.y = std::min(candidate.y, Distance(OnMap(candidate), point));
     }
     if (fight.Points.size() < needed) fight.Source.Fail("more open ground for its enemies to appear on");
 }
@@ -153,13 +174,16 @@ std::vector<Patch> VolumesPast(const LevelPlan& plan, int index) {
     std::vector<Patch> volumes;
     for (const Vector2 axis : {Vector2{0, 1}, Vector2{0, -1}, Vector2{1, 0}, Vector2{-1, 0}}) {
         const Vector2 along{std::abs(axis.x), std::abs(axis.y)};
-        const float start = std::max(Dot(gate.Point(-1) - box.Centre, axis), Dot(gate.Point(1) - box.Centre, axis)) + kPastTheGate;
+        const float start =
+            std::max(Dot(gate.Point(-1) - box.Centre, axis), Dot(gate.Point(1) - box.Centre, axis)) +
+            kPastTheGate;
         const float cut = std::max(0.0f, start + Dot(box.Size, along) / 2);
         const Patch volume{box.Centre + axis * (cut / 2), box.Size - along * cut};
         bool usable = Dot(volume.Size, along) > 0.5f;
         for (int k = 0; k < CountOf(plan) && usable; ++k) {
             const Polygon outline = volume.Grown(kPlayerRoom).Outline();
-            if (k == index) usable = !Covers(outline, area.Approach, area.Approach.Leaves, area.Approach.Arrives);
+            if (k == index)
+                usable = !Covers(outline, area.Approach, area.Approach.Leaves, area.Approach.Arrives);
             if (!plan.IsBeyond(k, index)) usable = !Reaches(outline, plan.Areas[k]);
         }
         if (usable) volumes.push_back(volume);
@@ -173,13 +197,16 @@ void LayOutFight(LevelPlan& plan, int index) {
     const Doorway wayIn = area.Approach.FarEnd();
     PlaceEnemies(plan, area, fight, wayIn.Point(0, kPastTheGate));
     fight.Volumes = VolumesPast(plan, index);
-    if (!IsInside(fight.Volumes, OnMap(area.Centre))) fight.Source.Fail("an area whose centre is 3 m past its way in, and apart from the ground before it");
+    if (!IsInside(fight.Volumes, OnMap(area.Centre)))
+        fight.Source.Fail("an area whose centre is 3 m past its way in, and apart from the ground before it");
     (area.Side || LeverLeftBehind(plan, index) ? fight.Reopens : fight.StaysShut).push_back(wayIn);
     for (const Area& next : plan.Areas) {
         if (next.Approach.From != index) continue;
         const Doorway wayOut = fight.Reopens.emplace_back(next.Approach.NearEnd());
-        if (!IsInside(fight.Volumes, wayOut.Point(-0.7f, -1.8f)) || !IsInside(fight.Volumes, wayOut.Point(0.7f, -1.8f))) {
-            next.Approach.Source.Fail("a path that leaves " + Quoted(area) + " further from its way in, or the fight could be skipped");
+        if (!IsInside(fight.Volumes, wayOut.Point(-0.7f, -1.8f)) ||
+            !IsInside(fight.Volumes, wayOut.Point(0.7f, -1.8f))) {
+            next.Approach.Source.Fail("a path that leaves " + Quoted(area) +
+                                      " further from its way in, or the fight could be skipped");
         }
     }
 }
@@ -195,13 +222,18 @@ void LayOutFights(LevelPlan& plan) {
         const Area& area = plan.Areas[i];
         if (area.Fights.empty()) continue;
         // A zone opens the next only when all its fights are won.
-        if (area.Side && !OpensTheRoute(plan, i)) area.Fights[0].Source.Fail("a lever here or beyond that opens the main way, so that this fight cannot be left out");
+        if (area.Side && !OpensTheRoute(plan, i))
+            area.Fights[0].Source.Fail(
+                "a lever here or beyond that opens the main way, so that this fight cannot be left out");
         LayOutFight(plan, i);
     }
     const Area& last = plan.LastArea();
-    const auto fightsInLastZone = [&](const Area& area) { return area.Zone == last.Zone && !area.Fights.empty(); };
+    const auto fightsInLastZone = [&](const Area& area) {
+        return area.Zone == last.Zone && !area.Fights.empty();
+    };
     if (!last.Fights.empty()) last.Source["fight"].Fail("an area for the exit after the last fight");
-    if (std::none_of(plan.Areas.begin(), plan.Areas.end(), fightsInLastZone)) last.Source.Fail("a fight in the last zone, whose end opens the exit");
+    if (std::none_of(plan.Areas.begin(), plan.Areas.end(), fightsInLastZone))
+        last.Source.Fail("a fight in the last zone, whose end opens the exit");
     RequireOpen(plan, last, OnMap(last.Centre), 1, last.Source["at"], "the exit, at the centre,");
 }
 
@@ -210,7 +242,8 @@ Vector3 SpawnOf(const LevelPlan& plan, const Area& first) {
     const DataNode given = first.Source["spawn"];
     if (!given && IsPath(way)) {
         const Vector3 spawn = way.PointAt(way.Arrives - kSpawnBeforeArea);
-        if (!plan.IsOpen(OnMap(spawn), kPlayerRoom)) way.Source.Fail("the end of the path clear of props and hazards, for the player to start on");
+        if (!plan.IsOpen(OnMap(spawn), kPlayerRoom))
+            way.Source.Fail("the end of the path clear of props and hazards, for the player to start on");
         return spawn;
     }
     const Vector2 spawn = given || way.From < 0 ? OnMap(first.Centre) + given.Vec2({}) : way.Line[1];
@@ -226,9 +259,11 @@ void CheckZoneVolume(const LevelPlan& plan, const Patch& volume, const Area& own
         const Way& way = other.Approach;
         const bool earlier = other.Zone < owner.Zone && Reaches(outline, other);
         const bool later = other.Zone > owner.Zone && Overlap(outline, other.Surface.Outline);
-        if (earlier || later) owner.Source["at"].Fail("an area further from " + Quoted(other) + ", which is in another zone");
+        if (earlier || later)
+            owner.Source["at"].Fail("an area further from " + Quoted(other) + ", which is in another zone");
         const bool leadsIn = other.Zone == owner.Zone && IsPath(way) && plan.Areas[way.From].Zone < owner.Zone;
-        if (leadsIn && Covers(outline, way, way.Leaves, way.Leaves + 1.2f)) way.Source.Fail("a longer path into a new zone, of 5 m or more");
+        if (leadsIn && Covers(outline, way, way.Leaves, way.Leaves + 1.2f))
+            way.Source.Fail("a longer path into a new zone, of 5 m or more");
     }
 }
 
@@ -271,11 +306,14 @@ public:
     }
 
 private:
-    void Add(RouteStep::Kind kind, Vector3 at, const Area& area) { plan_.Route.push_back({kind, at, area.Zone}); }
+    void Add(RouteStep::Kind kind, Vector3 at, const Area& area) {
+        plan_.Route.push_back({kind, at, area.Zone});
+    }
 
     bool HasLever(int area) const {
-        return std::any_of(plan_.Fixtures.begin(), plan_.Fixtures.end(),
-                           [&](const Fixture& fixture) { return fixture.Opens >= 0 && plan_.IsBeyond(fixture.Area, area); });
+        return std::any_of(plan_.Fixtures.begin(), plan_.Fixtures.end(), [&](const Fixture& fixture) {
+            return fixture.Opens >= 0 && plan_.IsBeyond(fixture.Area, area);
+        });
     }
 
     void PullLevers(int index) {
@@ -289,12 +327,14 @@ private:
     }
 
     void GoTo(int index) {
-        if (closed_[index]) plan_.PropOf(*closed_[index]).Source.Fail("a lever that the player reaches before its gate");
+        if (closed_[index])
+            plan_.PropOf(*closed_[index]).Source.Fail("a lever that the player reaches before its gate");
         const Area& area = plan_.Areas[index];
         const Way& way = area.Approach;
         const Area& from = plan_.Areas[way.From];
         if (way.By != Way::Kind::Path) {
-            Add(way.By == Way::Kind::Lift ? RouteStep::Kind::Lever : RouteStep::Kind::Teleport, AtHeight(way.Line[0], from.Centre.y), from);
+            Add(way.By == Way::Kind::Lift ? RouteStep::Kind::Lever : RouteStep::Kind::Teleport,
+                AtHeight(way.Line[0], from.Centre.y), from);
             Add(RouteStep::Kind::Walk, AtHeight(way.Line[1], area.Centre.y), area);
             return Visit(index);
         }
@@ -336,7 +376,8 @@ void LayOutLevel(LevelPlan& plan) {
     LayOutZones(plan);
     RouteFinder(plan).Visit(0);
     if (plan.IsDojo) {
-        for (Fight& round : plan.Areas[0].Fights) PlaceEnemies(plan, plan.Areas[0], round, OnMap(plan.Zones[0].Spawn));
+        for (Fight& round : plan.Areas[0].Fights)
+            PlaceEnemies(plan, plan.Areas[0], round, OnMap(plan.Zones[0].Spawn));
     } else {
         LayOutFights(plan);
         plan.Route.push_back({RouteStep::Kind::Exit, plan.LastArea().Centre, plan.LastArea().Zone});

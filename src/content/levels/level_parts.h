@@ -21,10 +21,13 @@ struct LevelParts {
     std::vector<GameZone*> Zones;
 
     /// One of the props that every place has.
-    const Prop& Kit(const std::string& name) const { return Plan.Land.Setting->Props.Require(name, Plan.Source["place"]); }
+    const Prop& Kit(const std::string& name) const {
+        return Plan.Land.Setting->Props.Require(name, Plan.Source["place"]);
+    }
     /// Holds what is seen of a zone and stays when the zone is switched off. It is hidden while far away.
     SceneObject& LooksOf(int zone) const;
-    /// A row of the kit's `span` across the doorway. The kit's post for it is added to the scenery at both ends.
+    /// A row of the kit's `span` across the doorway. The kit's post for it is added to the scenery at both
+    /// ends.
     MeshBuilder SpanDoorway(const Doorway& doorway, const std::string& span) const;
 };
 

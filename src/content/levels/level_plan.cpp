@@ -28,7 +28,8 @@ Doorway Way::DoorwayAt(float distance) const {
     const Vector2 right = RightOf(station.Along);
     const float toRight = DistanceToSide(Surface.Outline, station.At, right);
     const float toLeft = DistanceToSide(Surface.Outline, station.At, -right);
-    return {PointAt(distance) + AtHeight(right * ((toRight - toLeft) / 2), 0), YawOf(station.Along), toRight + toLeft};
+    return {PointAt(distance) + AtHeight(right * ((toRight - toLeft) / 2), 0), YawOf(station.Along),
+            toRight + toLeft};
 }
 
 LevelPlan::LevelPlan(const DataNode& file) : Source(file), Land(file) {
@@ -53,10 +54,11 @@ bool LevelPlan::IsBeyond(int area, int through) const {
 bool LevelPlan::IsOpen(Vector2 point, float radius) const {
     const auto touches = [&](const Patch& patch) {
         const float reach = patch.Size.x + patch.Size.y + radius;
-        return (patch.Centre - point).SqrLength() < reach * reach && DepthInside(patch.Outline(), point) > -radius;
+        return (patch.Centre - point).SqrLength() < reach * reach &&
+               DepthInside(patch.Outline(), point) > -radius;
     };
-    return std::none_of(Obstacles.begin(), Obstacles.end(), touches) && std::none_of(Hazards.begin(), Hazards.end(), touches) &&
-           Land.Floors.Clearance(point) >= radius;
+    return std::none_of(Obstacles.begin(), Obstacles.end(), touches) &&
+           std::none_of(Hazards.begin(), Hazards.end(), touches) && Land.Floors.Clearance(point) >= radius;
 }
 
 }  // namespace lanternfall

@@ -45,7 +45,8 @@ void AddOnePerPoint(Spawner& spawner, SceneObject& parent, const Area& area, con
 }
 
 /// Gives the spawner its points and returns its rounds.
-std::vector<Spawner::RoundInfo> FillSpawner(Spawner& spawner, SceneObject& parent, const Area& area, const Fight& fight) {
+std::vector<Spawner::RoundInfo> FillSpawner(Spawner& spawner, SceneObject& parent, const Area& area,
+                                            const Fight& fight) {
     if (fight.OnePerPoint) {
         AddOnePerPoint(spawner, parent, area, fight);
         return {};
@@ -56,7 +57,8 @@ std::vector<Spawner::RoundInfo> FillSpawner(Spawner& spawner, SceneObject& paren
         rounds.push_back({.SpawnDelay = round.Wait, .MinEnemiesFomLastRound = round.Left});
         for (const Fight::Enemy& enemy : round.Enemies) {
             auto& spawns = rounds.back().Spawns;
-            spawns.push_back({.EnemyType = enemy.Type, .SpawnDelay = enemy.Delay, .WhenKilledStopSpawn = enemy.Important});
+            spawns.push_back(
+                {.EnemyType = enemy.Type, .SpawnDelay = enemy.Delay, .WhenKilledStopSpawn = enemy.Important});
             if (enemy.At) spawns.back().SpawnPoint = {&CreatePoint(parent, area, *enemy.At)};
         }
     }
@@ -81,7 +83,8 @@ PadLock* CreatePadLock(const LevelParts& level, SceneObject& zone, const std::ve
     MeshBuilder bars;
     for (const Doorway& doorway : doorways) {
         bars.Append(level.SpanDoorway(doorway, "barrier"));
-        CreateUprightBox("Barrier", &collision, {OnMap(doorway.At), {doorway.Width + 0.4f, 0.3f}, doorway.Yaw}, doorway.At.y, false);
+        CreateUprightBox("Barrier", &collision, {OnMap(doorway.At), {doorway.Width + 0.4f, 0.3f}, doorway.Yaw},
+                         doorway.At.y, false);
     }
     CreateMeshObject("Bars", bars.Build(), &object);
     object.Add<AudioSource>().Spatial = false;
@@ -144,7 +147,8 @@ void BuildExit(const LevelParts& level) {
 void BuildStoryZones(LevelParts& level) {
     for (const Zone& plan : level.Plan.Zones) {
         GameZone& zone = *level.Zones.emplace_back(&CreateZone<GameZone>(level, plan));
-        for (const Zone::Box& volume : plan.Volumes) AddUprightBox(zone.Object(), volume.Ground, volume.Height, true);
+        for (const Zone::Box& volume : plan.Volumes)
+            AddUprightBox(zone.Object(), volume.Ground, volume.Height, true);
     }
     for (const Area& area : level.Plan.Areas) {
         for (const Fight& fight : area.Fights) AddFight(level, area, fight);
@@ -163,7 +167,8 @@ std::map<E_EnemyType, int> PoolSizes(const LevelPlan& plan) {
             // Enemies of the fight before may still lie on the ground.
             for (const auto& [type, count] : counts) {
                 const int spare = sizes.contains(type) ? 1 : 0;
-                sizes[type] = std::max(sizes[type], fight.OnePerPoint ? count + spare : std::min(count + spare, kLargestPool));
+                sizes[type] = std::max(
+                    sizes[type], fight.OnePerPoint ? count + spare : std::min(count + spare, kLargestPool));
             }
         }
     }

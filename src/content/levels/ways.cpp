@@ -18,7 +18,8 @@ constexpr float kTrackWidth = 3.2f;
 bool Touches(const Way& way, float distance, const Area& area) {
     const Station station = StationAt(way.Line, distance);
     const Vector2 side = RightOf(station.Along) * (way.Surface.Width / 2);
-    return Contains(area.Surface.Outline, station.At) || !Crossings(area.Surface.Outline, station.At - side, station.At + side).empty();
+    return Contains(area.Surface.Outline, station.At) ||
+           !Crossings(area.Surface.Outline, station.At - side, station.At + side).empty();
 }
 
 void FindEnds(Way& way, const Area& from, const Area& to) {
@@ -27,7 +28,8 @@ void FindEnds(Way& way, const Area& from, const Area& to) {
     while (way.Leaves < way.Arrives && Touches(way, way.Leaves, from)) way.Leaves += kStep;
     if (way.Arrives - way.Leaves < kShortestPath) way.Source.Fail("at least 2 m of path between the two areas");
     for (float at = way.Leaves; at < way.Arrives; at += 5 * kStep) {
-        if (Touches(way, at, from) || Touches(way, at, to)) way.Source.Fail("a path that meets each of its areas once");
+        if (Touches(way, at, from) || Touches(way, at, to))
+            way.Source.Fail("a path that meets each of its areas once");
     }
 }
 
@@ -41,8 +43,10 @@ std::vector<Vector2> RampsOf(const Way& way) {
         const Vector2 next = i + 1 < way.Line.size() ? way.Line[i + 1] - way.Line[i] : leg;
         const float turn = Dot(leg.Normalized(), next.Normalized());
         if (turn < kSharpestTurn) way.Source.Fail("a path that turns by at most 90 degrees at a time");
-        const float nextLanding = way.Surface.Width / 2 * std::sqrt(std::max(0.0f, 1 - turn) / (1 + turn)) + 0.1f;
-        const Vector2 ramp{std::max(start + landing, way.Leaves + kLanding), std::min(start + leg.Length() - nextLanding, way.Arrives - kLanding)};
+        const float nextLanding =
+            way.Surface.Width / 2 * std::sqrt(std::max(0.0f, 1 - turn) / (1 + turn)) + 0.1f;
+        const Vector2 ramp{std::max(start + landing, way.Leaves + kLanding),
+                           std::min(start + leg.Length() - nextLanding, way.Arrives - kLanding)};
         ramps.push_back(ramp.y - ramp.x > 0.5f ? ramp : Vector2{});
         start += leg.Length();
         landing = nextLanding;
@@ -56,7 +60,8 @@ void LaySpine(Way& way, float from, float to) {
     for (const Vector2 ramp : ramps) run += ramp.y - ramp.x;
     if (std::abs(to - from) > run * kSteepest) {
         const int missing = CeilToInt(std::abs(to - from) / kSteepest - run);
-        way.Source.Fail("a ramp under 20 degrees, which needs " + std::to_string(missing) + " m more of straight path");
+        way.Source.Fail("a ramp under 20 degrees, which needs " + std::to_string(missing) +
+                        " m more of straight path");
     }
     float height = from;
     way.Surface.Spine = {AtHeight(way.Line[0], height)};
@@ -79,11 +84,13 @@ void ReadPath(Way& way, const Landscape& land, const Area& from, const Area& to)
     way.Surface.Width = data["width"] ? data["width"].FloatIn(2.2f, 8) : kUsualWidth;
     way.Surface.Outline = Ribbon(way.Line, way.Surface.Width);
     for (const Area* area : {&from, &to}) {
-        if (DepthInside(area->Surface.Outline, OnMap(area->Centre)) < way.Surface.Width / 2) way.Source.Fail("a path narrower than its areas");
+        if (DepthInside(area->Surface.Outline, OnMap(area->Centre)) < way.Surface.Width / 2)
+            way.Source.Fail("a path narrower than its areas");
     }
     FindEnds(way, from, to);
     LaySpine(way, from.Centre.y, to.Centre.y);
-    if (CrossesItself(way.Surface.Outline)) way.Source.Fail("a path that does not cross itself, with its turns further apart");
+    if (CrossesItself(way.Surface.Outline))
+        way.Source.Fail("a path that does not cross itself, with its turns further apart");
     land.Style(way.Surface, data);
 }
 
@@ -93,7 +100,8 @@ Vector2 DockOf(const Area& area, const Area& other, const DataNode& given) {
     if (given) return centre + ReadMapPoint(given);
     const Vector2 toward = (OnMap(other.Centre) - centre).Normalized();
     Vector2 dock = centre;
-    while (toward != Vector2{} && DepthInside(area.Surface.Outline, dock + toward * kStep) > kDockInset) dock += toward * kStep;
+    while (toward != Vector2{} && DepthInside(area.Surface.Outline, dock + toward * kStep) > kDockInset)
+        dock += toward * kStep;
     return dock;
 }
 
@@ -101,15 +109,18 @@ void LayTrack(Way& way, const Area& from, const Area& to) {
     way.Surface.Width = kTrackWidth;
     way.Surface.Outline = Ribbon(way.Line, kTrackWidth);
     FindEnds(way, from, to);
-    way.Surface.Spine = {AtHeight(way.Line[0], from.Centre.y), AtHeight(StationAt(way.Line, way.Leaves + kLanding).At, from.Centre.y),
-                         AtHeight(StationAt(way.Line, way.Arrives - kLanding).At, to.Centre.y), AtHeight(way.Line[1], to.Centre.y)};
+    way.Surface.Spine = {AtHeight(way.Line[0], from.Centre.y),
+                         AtHeight(StationAt(way.Line, way.Leaves + kLanding).At, from.Centre.y),
+                         AtHeight(StationAt(way.Line, way.Arrives - kLanding).At, to.Centre.y),
+                         AtHeight(way.Line[1], to.Centre.y)};
 }
 
 void ReadRide(Way& way, const Area& from, const Area& to) {
     const DataNode data = to.Source["path"];
     data.AllowOnly({"by", "start", "end"});
     if (to.Side) data.Fail("a path to a side area, for a teleport or a lift has no way back");
-    if (!from.Fights.empty() || !to.Fights.empty()) data.Fail("a teleport or a lift between areas without fights, which it would be a way around");
+    if (!from.Fights.empty() || !to.Fights.empty())
+        data.Fail("a teleport or a lift between areas without fights, which it would be a way around");
     way.Line = {DockOf(from, to, data["start"]), DockOf(to, from, data["end"])};
     if (way.By == Way::Kind::Lift) LayTrack(way, from, to);
 }
@@ -119,7 +130,8 @@ void ReadRide(Way& way, const Area& from, const Area& to) {
 Way ReadWay(const LevelPlan& plan, int from, const Area& to) {
     const DataNode data = to.Source["path"];
     Way way{.From = from, .Source = data ? data : to.Source["at"]};
-    if (data["by"]) way.By = data["by"].Choice<Way::Kind>({{"teleport", Way::Kind::Teleport}, {"lift", Way::Kind::Lift}});
+    if (data["by"])
+        way.By = data["by"].Choice<Way::Kind>({{"teleport", Way::Kind::Teleport}, {"lift", Way::Kind::Lift}});
     if (way.By == Way::Kind::Path) {
         ReadPath(way, plan.Land, plan.Areas[from], to);
     } else {

@@ -33,7 +33,9 @@ Window::Window(PixelSize size, bool fullscreen) {
     StartVideo();
     SDL_DisplayMode desktop;
     if (fullscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0) size = {desktop.w, desktop.h};
-    if ((!Open(size, fullscreen, kSamples) || Renderer::IsSoftware()) && !Open(size, fullscreen, 0)) {
+    // Only a context can tell what draws it, and only a new window can have other samples.
+    const auto open = [&](int samples) { return Open(size, fullscreen, samples); };
+    if (!open(0) || !(Renderer::IsSoftware() || open(kSamples) || open(0))) {
         const std::string reason = SDL_GetError();
         Close();
         SDL_Quit();
