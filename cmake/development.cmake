@@ -32,7 +32,7 @@ foreach(tool ${tools})
 endforeach()
 target_link_libraries(lanternfall-sim PRIVATE simulation)
 if(TARGET lanternfall-bench)
-    target_link_libraries(lanternfall-bench PRIVATE benchmark::benchmark_main)
+    target_link_libraries(lanternfall-bench PRIVATE simulation benchmark::benchmark)
 endif()
 
 add_layer(test_support FOLDERS tests/support LINKS game GTest::gmock GTest::gtest)

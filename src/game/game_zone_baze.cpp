@@ -71,6 +71,8 @@ Agent* GameZoneBaze::GetNearestAliveEnemy(const Agent& agent, E_Direction direct
 Agent* GameZoneBaze::GetNearestAliveEnemy(Vector3 start, Vector3 end, float radius,
                                           const Agent* ignoreAgent) const {
     return Nearest(enemies_, ignoreAgent, radius, [&](const Agent& enemy) {
+        // The measure is never less than the distance from the start, which rules out most of a crowd cheaply.
+        if (SqrDistance(enemy.Position(), start) >= radius * radius) return radius;
         return Mathfx::DistanceFromPointToVector(start, end, enemy.Position());
     });
 }

@@ -1,7 +1,7 @@
 #include <CLI/CLI.hpp>
-#include <filesystem>
 #include <iostream>
 
+#include "baked_assets.h"
 #include "host/graphics/image.h"
 #include "host/offscreen/offscreen.h"
 #include "sim/simulation.h"
@@ -114,7 +114,7 @@ int main(int argc, char** argv) {
     SimOptions options;
     std::vector<Shot> shots;
     try {
-        options.AssetFolder = std::filesystem::canonical("/proc/self/exe").parent_path() / "assets";
+        options.AssetFolder = BakedAssets();
         CLI::App app("Runs Lanternfall without a display, as fast as it can. The last line sums up the run.");
         AddFlags(app, options, shots);
         CLI11_PARSE(app, argc, argv);

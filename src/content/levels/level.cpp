@@ -4,11 +4,9 @@
 
 #include "combatants/camera_behaviour.h"
 #include "combatants/camera_offset_behaviour.h"
-#include "combatants/combat_effects_manager.h"
-#include "combatants/projectile_manager.h"
-#include "combatants/sprite_effects_manager.h"
 #include "content/data/assets.h"
 #include "content/levels/level_colliders.h"
+#include "content/levels/level_managers.h"
 #include "content/levels/level_parts.h"
 #include "content/screens/game_overlay.h"
 #include "content/screens/scene_basics.h"
@@ -19,8 +17,6 @@
 #include "game/sound_data_manager.h"
 #include "game/world/decorations.h"
 #include "game/world/trigger_volumes.h"
-#include "gui/gui_manager.h"
-#include "gui/sprites/sprite_ui.h"
 #include "overlay/scene_scripts.h"
 #include "platform/animation/animation.h"
 #include "platform/audio/audio.h"
@@ -41,14 +37,6 @@ constexpr float kHintLead = 4;
 // More than this, seen from above, would hide a whole fighter.
 constexpr float kMostHidden = 1.5f;
 
-void BuildGui() {
-    auto& sprites = SceneObject::Create("SpriteUI").Add<SpriteUI>();
-    sprites.UILayer = MaskOf(kSpriteGuiLayer);
-    SceneObject& object = SceneObject::Create("GuiManager");
-    AddInterfaceSound(object);
-    object.Add<GuiManager>().DefaultSpriteUI = &sprites;
-}
-
 void BuildSoundBank(const Place& place) {
     auto& bank = SceneObject::Create("SoundBank").Add<SoundDataManager>();
     bank.ControlSounds = Assets::Sounds("button");
@@ -64,27 +52,6 @@ void BuildSoundBank(const Place& place) {
     bank.CalmMusicFadeOutTime = bank.CalmMusicFadeInTime = 1.5f;
     bank.ActionFilename = place.Music + "_action";
     bank.ActionMusicVolume = kActionVolume;
-}
-
-void BuildEffects() {
-    using Effects = CombatEffectsManager;
-    constexpr std::pair<const char*, Effects::CombatEffect Effects::*> kKinds[] = {
-        {"Blood", &Effects::Blood},       {"BloodBig", &Effects::BloodBig},
-        {"BlockHit", &Effects::BlockHit}, {"BlockBreak", &Effects::BlockBreak},
-        {"Critical", &Effects::Critical}, {"Knockdown", &Effects::Knockdown},
-        {"Spawn", &Effects::Spawn},       {"Disappear", &Effects::Disappear},
-        {"Whirl", &Effects::Whirl},       {"Roll", &Effects::Roll}};
-    auto& effects = SceneObject::Create("CombatEffects").Add<Effects>();
-    for (const auto& kind : kKinds)
-        (effects.*kind.second).Prefab = Resources::Load<Template>(std::string("Effects/") + kind.first);
-    SceneObject::Create("Projectiles").Add<ProjectileManager>().Arrow = Resources::Load<Template>("Arrow");
-
-    SceneObject& decals = SceneObject::Create("GroundSprites");
-    // Before its batch, or the shadows would trail their fighters by a frame.
-    decals.Add<SpriteEffectsManager>();
-    auto& batch = decals.Add<SpriteManager>();
-    batch.material = Resources::Load<Material>("Gui/Ground");
-    batch.plane = SpriteManager::SPRITE_PLANE::XZ;
 }
 
 SceneObject& BuildPlayer(const LevelPlan& plan) {

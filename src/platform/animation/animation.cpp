@@ -10,6 +10,7 @@ namespace {
 constexpr float kHandOverSeconds = 0.12f;
 /// A playback that has only just begun to fade in still poses the body when nothing else does.
 constexpr float kLeastWeight = 1e-4f;
+constexpr std::size_t kUsualPlaybacks = 8;
 
 void ApplyTrack(const ObjectTrack& track, Transform& target, float time, float share) {
     if (!track.Position.Times.empty()) {
@@ -132,6 +133,7 @@ void Animation::Sample(ClipName name, float time) {
 
 void Animation::OnEnable() {
     Systems::Current().Animations.Set(*this, true);
+    playbacks_.reserve(kUsualPlaybacks);
     if (PlaysByItself) Play();
 }
 

@@ -71,6 +71,11 @@ void PhysicsWorld::Remove(Volume& volume) {
     std::erase_if(contacts_, [&](const Contact& contact) { return contact.Trigger == &volume; });
 }
 
+void PhysicsWorld::Add(CharacterBody& body) {
+    bodies_.Set(body, true);
+    neighbours_.reserve(bodies_.Items().size());
+}
+
 void PhysicsWorld::Remove(CharacterBody& body) {
     bodies_.Set(body, false);
     std::erase_if(contacts_, [&](const Contact& contact) { return contact.Body == &body; });

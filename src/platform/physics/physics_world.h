@@ -11,7 +11,7 @@ class PhysicsWorld {
 public:
     void Add(Volume& volume);
     void Remove(Volume& volume);
-    void Add(CharacterBody& body) { bodies_.Set(body, true); }
+    void Add(CharacterBody& body);
     void Remove(CharacterBody& body);
 
     /// Frees the bodies that a wall has closed on, then reports the trigger contacts that began and ended.
