@@ -67,6 +67,34 @@ foreach(file ${pictures})
             ${RSVG_CONVERT} ${ASSET_SOURCES}/${file} --output ${BAKED_ASSETS}/${picture})
 endforeach()
 
+# Sounds. Each function sound_<name> of a file of recipes is one sound.
+foreach(tool sox oggenc abc2midi fluidsynth)
+    find_program(AUDIO_TOOL_${tool} ${tool} REQUIRED)
+endforeach()
+set(script ${CMAKE_SOURCE_DIR}/cmake/bake_sound.sh)
+find_assets(recipe_files sounds/*.sh)
+list(TRANSFORM recipe_files PREPEND ${ASSET_SOURCES}/)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${recipe_files})
+foreach(recipes ${recipe_files})
+    file(READ ${recipes} text)
+    string(REGEX MATCHALL "\nsound_[a-z0-9_]+" names "${text}")
+    list(TRANSFORM names REPLACE "\nsound_" "")
+    foreach(name ${names})
+        bake_file(sounds/${name}.ogg DEPENDS ${recipes} ${ASSET_SOURCES}/sounds/_kit.sh ${script}
+            COMMAND bash ${script} ${recipes} ${name} ${BAKED_ASSETS}/sounds/${name}.ogg)
+    endforeach()
+endforeach()
+
+# Music.
+find_file(SOUNDFONT FluidR3Mono_GM.sf3 PATHS /usr/share/sounds/sf3 NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+set(script ${CMAKE_SOURCE_DIR}/cmake/bake_music.py)
+find_assets(scores music/*.abc)
+foreach(file ${scores})
+    string(REGEX REPLACE "abc$" "ogg" piece ${file})
+    bake_file(${piece} DEPENDS ${ASSET_SOURCES}/${file} ${script}
+        COMMAND ${font_python} ${script} ${ASSET_SOURCES}/${file} ${SOUNDFONT} ${BAKED_ASSETS}/${piece})
+endforeach()
+
 add_custom_target(bake ALL DEPENDS ${baked_files})
 
 # A file whose source is gone would still be found by the game.
