@@ -26,9 +26,9 @@ endforeach()
 # Fonts, cut down to the characters that the game shows.
 find_program(PYFTSUBSET pyftsubset REQUIRED)
 # Not every Python on the path has the font library; the one that runs its tool does.
-file(STRINGS ${PYFTSUBSET} font_python LIMIT_COUNT 1)
-string(REGEX REPLACE "^#! *" "" font_python "${font_python}")
-separate_arguments(font_python)
+file(STRINGS ${PYFTSUBSET} bake_python LIMIT_COUNT 1)
+string(REGEX REPLACE "^#! *" "" bake_python "${bake_python}")
+separate_arguments(bake_python)
 
 function(bake_font name source)
     find_file(FONT_${name} ${source} PATHS /usr/share/fonts/truetype PATH_SUFFIXES vollkorn wqy
@@ -43,7 +43,7 @@ function(bake_latin_font name source)
     set(script ${CMAKE_SOURCE_DIR}/cmake/lining_figures.py)
     bake_font(${name} ${source} --unicodes=20-7e,a0-ff,2013,2014,2018,2019,201c,201d,2022,2026
         --layout-features=kern,lnum
-        COMMAND ${font_python} ${script} ${BAKED_ASSETS}/fonts/${name}.ttf DEPENDS ${script})
+        COMMAND ${bake_python} ${script} ${BAKED_ASSETS}/fonts/${name}.ttf DEPENDS ${script})
     set(baked_files ${baked_files} PARENT_SCOPE)
 endfunction()
 
@@ -92,7 +92,7 @@ find_assets(scores music/*.abc)
 foreach(file ${scores})
     string(REGEX REPLACE "abc$" "ogg" piece ${file})
     bake_file(${piece} DEPENDS ${ASSET_SOURCES}/${file} ${script}
-        COMMAND ${font_python} ${script} ${ASSET_SOURCES}/${file} ${SOUNDFONT} ${BAKED_ASSETS}/${piece})
+        COMMAND ${bake_python} ${script} ${ASSET_SOURCES}/${file} ${SOUNDFONT} ${BAKED_ASSETS}/${piece})
 endforeach()
 
 add_custom_target(bake ALL DEPENDS ${baked_files})

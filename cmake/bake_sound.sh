@@ -2,6 +2,8 @@
 # Bakes one sound to mono Ogg: bake_sound.sh RECIPES.sh NAME OUTPUT.ogg
 # It runs the function sound_NAME of the recipes, which lays layers down and ends with `mix`.
 set -euo pipefail
+# A recipe with an endless input must fail, not fill the disk.
+ulimit -f 200000
 recipes=$1 name=$2 output=$3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
