@@ -61,3 +61,6 @@ foreach(suite ${suites})
     gtest_discover_tests(${suite}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
 endforeach()
 add_dependencies(host_tests lanternfall)
+
+# One of the playthroughs hands its saved game to a second process.
+add_dependencies(play_tests lanternfall-sim)

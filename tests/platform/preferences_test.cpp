@@ -1,5 +1,9 @@
 #include "platform/storage/preferences.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <filesystem>
 #include <limits>
 
@@ -87,6 +91,32 @@ TEST_F(PreferencesTest, AFullDiskLeavesTheOldGameWhole) {
     RunFrames();
     EXPECT_EQ(CountLogged("No space left"), 1);
     EXPECT_EQ(Folder.Read("save.json"), R"({"Money": 50})");
+}
+
+TEST_F(PreferencesTest, AProcessKilledInMidSaveLeavesTheOldGameOrTheNew) {
+    Folder.Write("save.json", R"({"First": 0, "Last": 0})");
+    int reached = 0;
+    for (int kill = 0; kill < 200; ++kill) {
+        Launch();
+        ASSERT_EQ(Preferences::GetInt("First", -1), Preferences::GetInt("Last", -2));
+        ASSERT_GE(Preferences::GetInt("First"), reached);
+        reached = Preferences::GetInt("First");
+        const pid_t saver = fork();
+        ASSERT_GE(saver, 0);
+        for (int count = reached + 1; saver == 0; ++count) {
+            Preferences::SetInt("First", count);
+            Preferences::SetInt("Last", count);
+            RunFrames();
+        }
+        // Until the saver is at work, and then a little longer each time.
+        for (const std::string before = Folder.Read("save.json"); Folder.Read("save.json") == before;)
+            usleep(100);
+        usleep(kill * 17);
+        ::kill(saver, SIGKILL);
+        waitpid(saver, nullptr, 0);
+    }
+    EXPECT_GE(reached, 199);
+    EXPECT_EQ(CountLogged("damaged"), 0);
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ void Plan(benchmark::State& state) {
         }
     }
 }
-BENCHMARK(Plan);
+BENCHMARK(Plan)->Iterations(20000);
 
 }  // namespace
 

@@ -9,10 +9,19 @@
 #include "gui/main_menu.h"
 #include "platform/audio/audio.h"
 #include "platform/graphics/camera.h"
+#include "platform/scene/scenes.h"
+#include "platform/storage/preferences.h"
 #include "platform/ui/canvas.h"
 
 namespace lanternfall {
 namespace {
+
+/// A damaged slot may name no scene, and resuming it would only silence the menu.
+bool CanResumeStory() {
+    constexpr E_GameType kStory = E_GameType::SinglePlayer;
+    return Game::Instance->IsResumePossible(kStory) &&
+           Scenes::IndexOf(Preferences::GetString(SlotKeys(kStory).Level())) >= 0;
+}
 
 /// The chapters' slot keeps the choice: the game's own difficulty is also set by the dojo.
 E_GameDifficulty ChosenDifficulty() {
@@ -41,7 +50,7 @@ public:
     }
 
     void AskForNewStory(SceneObject* warning) {
-        if (Game::Instance->IsResumePossible(E_GameType::SinglePlayer))
+        if (CanResumeStory())
             Open(warning);
         else
             StartNewStory();
@@ -130,8 +139,7 @@ void WireModes(MenuPanels& panels, const ScreenLayout& screen, Handlers& handler
         Calling(panels, &MenuPanels::Enter, Start{[](Game& game) { game.StartSurvivalMode(); }});
     handlers["ResumeSurvivalMode"] =
         Calling(panels, &MenuPanels::Enter, Start{[](Game& game) { game.ResumeSurvivalMode(); }});
-    screen.Root().Add<ShownWhile>(*screen.Find("ResumeStory"),
-                                  [] { return Game::Instance->IsResumePossible(E_GameType::SinglePlayer); });
+    screen.Root().Add<ShownWhile>(*screen.Find("ResumeStory"), CanResumeStory);
     screen.Root().Add<ShownWhile>(*screen.Find("ResumeDojo"),
                                   [] { return Game::Instance->IsResumePossible(E_GameType::Survival); });
 }

@@ -23,10 +23,14 @@ constexpr float kLootingDistance = 8;
 constexpr float kLootingPatience = 6;
 constexpr float kSecondsToShun = 8;
 
-/// The ground under the middle of an object's trigger volume.
+/// The ground under the middle of an object's largest trigger box.
 Vector3 FloorOf(const Component& component) {
-    const auto* volume = component.Object().Get<Volume>();
-    const Vector3 middle = component.GetTransform().TransformPoint(volume ? volume->Center : Vector3{});
+    const BoxCollider* largest = nullptr;
+    for (const auto& part : component.Object().Components()) {
+        const auto* box = dynamic_cast<const BoxCollider*>(part.get());
+        if (box && (!largest || box->Size.x * box->Size.z > largest->Size.x * largest->Size.z)) largest = box;
+    }
+    const Vector3 middle = component.GetTransform().TransformPoint(largest ? largest->Center : Vector3{});
     const auto hit = Physics::Raycast(middle + Vector3::Up(), Vector3::Down(), 8, kGroundMask);
     return hit ? hit->Point : middle;
 }
