@@ -29,6 +29,7 @@ TEST_F(MenuScreenTest, EveryPanelLeadsBackOnEveryScreenAndOnASecondVisit) {
         Preferences::SetInt("unlocklevel", 13);
         Preferences::SetInt("ChapterOnlyMoney", 5000);
         Preferences::SetInt("SinglePlayerSaveExist", 1);
+        Preferences::SetString("SinglePlayerLevel", "level0");
         Preferences::SetInt("SurvivalSaveExist", 1);
         Open("MainMenu");
         for (int visit = 0; visit < 2; ++visit) {

@@ -52,6 +52,12 @@ Ref<Resource> MakeArrow() {
 
 }  // namespace
 
+void PreloadCast() {
+    for (const DataNode& folder : Assets::Read(kRoster).Members()) {
+        for (const DataNode& entry : folder.Members()) Resources::LoadAny(folder.Key() + "/" + entry.Key());
+    }
+}
+
 void InstallCast() {
     const auto files = Kept<DataNode>(&Assets::Read);
     AddLoader("Cast/", [files](const std::string& name) -> Ref<Resource> {

@@ -1,3 +1,4 @@
+#include "content/cast/cast.h"
 #include "content/data/assets.h"
 #include "content/screens/canvas_effects.h"
 #include "content/screens/menu_backdrop.h"
@@ -158,6 +159,7 @@ void WireDifficulties(MenuPanels& panels, const ScreenLayout& screen, Handlers& 
 }  // namespace
 
 void BuildMainMenuScene(const DataNode&) {
+    PreloadCast();
     AddLastingObjects();
     Camera& camera = AddScreenCamera();
     BuildMenuBackdrop(camera);
