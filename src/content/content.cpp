@@ -1,6 +1,7 @@
 #include "content/content.h"
 
 #include "content/cast/cast.h"
+#include "content/comics/comic_scene.h"
 #include "content/data/assets.h"
 #include "content/levels/level.h"
 #include "content/screens/scene_basics.h"
@@ -25,6 +26,7 @@ void InstallScenes() {
         const SceneKind build = entry["kind"].Choice<SceneKind>({
             // One line for each kind of scene.
             {"level", BuildLevelScene},
+            {"comic", BuildComicScene},
             {"splash", BuildSplashScene},
             {"main menu", BuildMainMenuScene},
             {"score", BuildScoreScene},

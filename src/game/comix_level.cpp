@@ -172,6 +172,8 @@ void ComixLevel::PutButtonsAway() {
 
 void ComixLevel::LeadOn() const {
     Game& game = *Game::Instance;
+    // The ending saved itself as every comic does. Once read, it would be all that "resume" ever led to.
+    if (NextLevel == "MainMenu" && game.GameType() == E_GameType::SinglePlayer) game.Save_Clear();
     switch (game.GameType()) {
         case E_GameType::Tutorial: return game.LoadMainMenu();
         case E_GameType::FirstTimeTutorial: return game.StartNewGame(game.GameDifficulty);

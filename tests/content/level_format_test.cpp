@@ -150,7 +150,7 @@ TEST_F(LevelFormatTest, EveryPlaceBuildsEveryPropAndAStage) {
         LoadScene(name, [&] {
             Camera& camera = SceneObject::Create("Camera").Add<Camera>();
             camera.GetTransform().SetPosition({0, 2, -8});
-            BuildStage(stage, &camera);
+            BuildStage(ReadStage(stage), &camera);
         });
         RunFrames();
         EXPECT_GT(GetEngine().GetDrawList().Meshes.size(), 4u) << name;

@@ -54,6 +54,9 @@ struct Landscape {
     std::vector<Land> Lands;
     std::vector<EdgeLine> Lines;
     std::vector<PlacedProp> Props;
+    /// Shadows and light that come from no prop, such as a posed figure's and its lantern's.
+    std::vector<Facet> Casters;
+    std::vector<Prop::Lamp> Lamps;
     /// For a stage, which is seen from any side: the land goes on this far around the origin. Without it the
     /// land is made for the game's camera: as far as that sees, and never between it and the player.
     std::optional<float> StageRadius;

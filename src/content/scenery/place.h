@@ -114,9 +114,10 @@ public:
     /// Null for "none".
     const EdgeStyle* EdgeNamed(const DataNode& name) const;
     void ApplySky(Camera& camera) const;
+    /// Replaces `Sky` and `Shadow`.
+    void ReadSky(const DataNode& data);
 
 private:
-    void ReadSky(const DataNode& data);
     void ReadStyles(const DataNode& data);
     void ReadEdges(const DataNode& edges);
     FloorStyle ReadFloor(const DataNode& data) const;

@@ -148,6 +148,8 @@ void Scenery::AddGround(const Facet& facet) {
 }
 
 void Scenery::CastLight() {
+    for (const Facet& facet : landscape_.Casters) lightMap_.AddCaster(facet);
+    for (const Prop::Lamp& lamp : landscape_.Lamps) lightMap_.AddLamp(lamp);
     for (const Instance& instance : instances_) {
         for (const Facet& facet : instance.Model->Body.Facets)
             lightMap_.AddCaster(facet.Placed(instance.Placement));
@@ -178,7 +180,7 @@ SceneObject& Scenery::Build(Vector3 view) {
     return root;
 }
 
-SceneObject& BuildStage(const DataNode& stage, Camera* camera) {
+Landscape ReadStage(const DataNode& stage) {
     stage.AllowOnly({"place", "look", "radius", "floors", "lands", "lines", "props"});
     Landscape landscape(stage);
     landscape.StageRadius = stage["radius"] ? stage["radius"].FloatIn(2, 80) : 24;
@@ -186,6 +188,10 @@ SceneObject& BuildStage(const DataNode& stage, Camera* camera) {
     for (const DataNode& floor : stage["floors"].Items()) floors.push_back(ReadStageFloor(floor, landscape));
     if (floors.empty()) stage["floors"].Fail("at least one floor");
     landscape.Floors = Ground(std::move(floors));
+    return landscape;
+}
+
+SceneObject& BuildStage(const Landscape& landscape, Camera* camera) {
     Scenery scenery(landscape);
     SceneObject& root = scenery.Build(camera ? camera->GetTransform().Forward() : Vector3::Forward());
     for (const PlacedProp& prop : landscape.Props) {

@@ -64,9 +64,10 @@ private:
 };
 
 /// A patch of a place around the origin, for a backdrop: {"place", "look", "radius", "floors", "lands",
-/// "lines", "props"}. A floor is an outline with "y", "floor" and "edge". The camera, if given, gets the
-/// place's sky.
-SceneObject& BuildStage(const DataNode& stage, Camera* camera = nullptr);
+/// "lines", "props"}. A floor is an outline with "y", "floor" and "edge".
+Landscape ReadStage(const DataNode& stage);
+/// The camera, if given, gets the place's sky.
+SceneObject& BuildStage(const Landscape& stage, Camera* camera = nullptr);
 
 /// Leaves, snow or sparks that drift around the object, if the place has any.
 void AddWeather(const Place& place, SceneObject& centre);

@@ -41,7 +41,7 @@ private:
 void BuildMenuBackdrop(Camera& camera) {
     const DataNode backdrop = Assets::Read("screens/menu_backdrop.json");
     backdrop.AllowOnly({"view", "figures", "stage"});
-    BuildStage(backdrop["stage"], &camera);
+    BuildStage(ReadStage(backdrop["stage"]), &camera);
     for (const DataNode& figure : backdrop["figures"].Items()) {
         Transform& place = AddFigure(figure["who"].Text(), figure["clip"].Text()).GetTransform();
         place.SetPosition(figure["at"].Vec3());
