@@ -8,7 +8,9 @@
 #include "game/comix_level.h"
 #include "host/offscreen/offscreen.h"
 #include "platform/engine.h"
+#include "platform/graphics/camera.h"
 #include "platform/graphics/draw_list.h"
+#include "platform/input/input_queue.h"
 
 namespace lanternfall {
 namespace {
@@ -19,6 +21,11 @@ struct ComicOptions {
     std::string Scene;
     std::vector<int> Size{800, 450};
 };
+
+void Tap(InputQueue& screen, const SceneObject& button) {
+    screen.Press(0, Camera::Main()->WorldToScreenPoint(button.GetTransform().Position()));
+    screen.Lift(0);
+}
 
 void DrawComic(const ComicOptions& options) {
     using Clock = std::chrono::steady_clock;
@@ -31,7 +38,7 @@ void DrawComic(const ComicOptions& options) {
     if (!comic) throw std::runtime_error(options.Scene + " is no comic");
     std::vector<Image> pictures;
     for (int page = 0; page < comic->MaxPages; ++page, start = Clock::now()) {
-        comic->CurrentPage = page;
+        if (page > 0) Tap(engine.GetInput(), *comic->ButtonNext);
         for (int frame = 0; frame < 30; ++frame) engine.Frame(0.1f);
         const std::chrono::duration<double, std::milli> took = Clock::now() - start;
         const RenderStats cost = gpu.Draw(engine.GetDrawList());

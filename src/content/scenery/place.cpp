@@ -73,12 +73,6 @@ Paving ReadPaving(const DataNode& data, const Palette& colors) {
             colors.Read(data["color"])};
 }
 
-Weather ReadWeather(const DataNode& data, const Palette& colors) {
-    data.AllowOnly({"color", "rate", "size", "wind", "glows"});
-    return {colors.Read(data["color"]), data["rate"].FloatIn(0, 100), data["size"].Float(0.1f),
-            data["wind"].Vec3(), data["glows"].Bool(false)};
-}
-
 std::vector<const Prop*> ReadProps(PropLibrary& library, const DataNode& names) {
     std::vector<const Prop*> props;
     for (const DataNode& name : names.Items()) props.push_back(&library.Get(name));
@@ -116,7 +110,7 @@ Place::Place(const DataNode& user) {
     Props.Colors.Add(own["colors"]);
     Music = either("music").Text();
     ReadSky(either("sky"));
-    if (const DataNode weather = either("weather")) Drift = ReadWeather(weather, Props.Colors);
+    if (const DataNode weather = either("weather")) ReadWeather(weather);
     AddBand(Verge, either("verge"), Props.Colors);
     VergeWidth = Verge.Bands[0].Depth.y;
     ReadStyles(Assets::Read("places/common.json"));
@@ -154,6 +148,12 @@ void Place::ReadSky(const DataNode& data) {
     Sky.FogStart = data["near"].FloatIn(0, 500);
     Sky.FogEnd = data["far"].FloatIn(Sky.FogStart + 1, 1000);
     Shadow = Props.Colors.Read(data["shadow"]);
+}
+
+void Place::ReadWeather(const DataNode& data) {
+    data.AllowOnly({"color", "rate", "size", "wind", "glows"});
+    Drift = Weather{Props.Colors.Read(data["color"]), data["rate"].FloatIn(0, 400), data["size"].Float(0.1f),
+                    data["wind"].Vec3(), data["glows"].Bool(false)};
 }
 
 void Place::ReadStyles(const DataNode& data) {

@@ -114,8 +114,9 @@ public:
     /// Null for "none".
     const EdgeStyle* EdgeNamed(const DataNode& name) const;
     void ApplySky(Camera& camera) const;
-    /// Replaces `Sky` and `Shadow`.
+    /// These replace `Sky` with `Shadow`, and `Drift`.
     void ReadSky(const DataNode& data);
+    void ReadWeather(const DataNode& data);
 
 private:
     void ReadStyles(const DataNode& data);
