@@ -64,7 +64,8 @@ SceneObject& CreateBackground(const DataNode& clips) {
     background.CreateChild("Cue");
     auto& animation = *background.Get<Animation>();
     for (const char* name : ComixLevel::AnimForward) animation.AddClip(ReadObjectClip(name, clips["forward"]));
-    for (const char* name : ComixLevel::AnimBackward) animation.AddClip(ReadObjectClip(name, clips["backward"]));
+    for (const char* name : ComixLevel::AnimBackward)
+        animation.AddClip(ReadObjectClip(name, clips["backward"]));
     animation.AddClip(ReadObjectClip("ComixRewind", clips["backward"]));
     return background;
 }
@@ -73,7 +74,9 @@ SceneObject& CreateStrip(const DataNode& clips) {
     const float width = Canvas::kUnitsHigh * Screen::Aspect();
     SceneObject& strip = CreateAnimated("BackgroundButtons", {0, kRow}, clips["strip"]);
     AddCard(strip, "Ground", "ink", {width + 2, 2 * kRow + 8});
-    AddCard(strip, "Line", "comic_line", {ComicPageWidth() - 120, 16});
+    AddCard(strip, "Line", "comic_line", {ComicPageWidth() - 24, 16})
+        .GetTransform()
+        .SetLocalPosition({0, 3 - kRow, 0});
     return strip;
 }
 
@@ -100,13 +103,15 @@ void CreateCounter(ComixLevel& comic, const DataNode& clips) {
     auto& animation = *comic.Counter->Get<Animation>();
     animation.AddClip(CountClip("CounterIdle", 0, 0, comic.MaxPages));
     for (int page = 0; page < comic.MaxPages; ++page) {
-        AddCard(*comic.Counter, Numbered("Digit", page + 1), "comic_digits", kDigitSize, {page * kCell, 0, kCell, 1});
+        AddCard(*comic.Counter, Numbered("Digit", page + 1), "comic_digits", kDigitSize,
+                {page * kCell, 0, kCell, 1});
         if (page == 0) continue;
         animation.AddClip(CountClip(ComixLevel::CountForward[page - 1], page - 1, page, comic.MaxPages));
         animation.AddClip(CountClip(ComixLevel::CountBackward[page - 1], page, page - 1, comic.MaxPages));
     }
     comic.Counter8 = &CreateAnimated("Counter8", {6, kRow}, clips["total"]);
-    AddCard(*comic.Counter8, "Face", "comic_digits", {2 * kDigitSize.x, kDigitSize.y}, {8 * kCell, 0, 2 * kCell, 1});
+    AddCard(*comic.Counter8, "Face", "comic_digits", {2 * kDigitSize.x, kDigitSize.y},
+            {8 * kCell, 0, 2 * kCell, 1});
 }
 
 struct ButtonFace {
@@ -146,9 +151,12 @@ void BuildComicControls(ComixLevel& comic) {
     comic.Background = &CreateBackground(clips);
     comic.BackgroundButtons = &CreateStrip(clips);
     CreateCounter(comic, clips);
-    comic.ButtonRewind = CreateButton("ButtonRewind", ComixLevel::RewID, 64 - edge, 92, {{"Disc", "comic_rewind"}}, clips);
-    comic.ButtonPrev = CreateButton("ButtonPrev", ComixLevel::PrevID, -140, 92, {{"Disc", "button_back"}}, clips);
-    comic.ButtonNext = CreateButton("ButtonNext", ComixLevel::NextID, 158, 184, {{"Plate", "comic_next"}}, clips);
+    comic.ButtonRewind =
+        CreateButton("ButtonRewind", ComixLevel::RewID, 64 - edge, 92, {{"Disc", "comic_rewind"}}, clips);
+    comic.ButtonPrev =
+        CreateButton("ButtonPrev", ComixLevel::PrevID, -140, 92, {{"Disc", "button_back"}}, clips);
+    comic.ButtonNext =
+        CreateButton("ButtonNext", ComixLevel::NextID, 158, 184, {{"Plate", "comic_next"}}, clips);
     comic.ButtonGame = CreateButton("ButtonGame", ComixLevel::GameID, edge - 108, 184,
                                     {{"Skip", "comic_skip"}, {"Onward", "comic_onward"}}, clips);
 }
