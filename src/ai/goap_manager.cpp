@@ -28,7 +28,10 @@ bool ReadPlan(const AStarNode* node, const AStarGOAPMap& map, const GOAPGoal& go
         }
         plan.PushBack(action);
     }
-    return true;
+    if (!plan.IsDone()) return true;
+    LogFailure(goal, ": plan is already  done !!! (" + std::to_string(plan.CurrentStepIndex()) + "," +
+                         std::to_string(plan.NumberOfSteps()) + ")");
+    return false;
 }
 
 }  // namespace

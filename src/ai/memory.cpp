@@ -1,6 +1,6 @@
 #include "ai/memory.h"
 
-#include <deque>
+#include <algorithm>
 
 #include "core/agent.h"
 #include "core/queue.h"
@@ -11,13 +11,14 @@ namespace lanternfall {
 namespace {
 
 struct FactPool {
-    std::deque<Fact> All;
-    Queue<Fact*> m_Unused;
+    Queue<std::unique_ptr<Fact>> m_Unused;
+    HandedOut<Fact> m_InAction;
 };
 
+/// Never destroyed: a memory may give its facts back while the program ends.
 FactPool& Pool() {
-    static FactPool pool;
-    return pool;
+    static auto* pool = new FactPool;
+    return *pool;
 }
 
 std::size_t ListOf(const Fact& fact) { return static_cast<std::size_t>(fact.FactType); }
@@ -67,15 +68,17 @@ std::string Fact::ToString() const {
 }
 
 Fact* FactsFactory::Create(Fact::E_FactType type) {
-    Fact* fact = Pool().m_Unused.Dequeue();
-    if (!fact) return &Pool().All.emplace_back(type);
+    std::unique_ptr<Fact> fact = Pool().m_Unused.Dequeue();
+    if (!fact) fact = std::make_unique<Fact>(type);
     fact->Reset(type);
-    return fact;
+    return Pool().m_InAction.Add(std::move(fact));
 }
 
-void FactsFactory::Return(Fact* fact) { Pool().m_Unused.Enqueue(fact); }
+void FactsFactory::Return(Fact* fact) {
+    if (auto owned = Pool().m_InAction.Remove(fact)) Pool().m_Unused.Enqueue(std::move(owned));
+}
 
-int FactsFactory::CountInAction() { return static_cast<int>(Pool().All.size() - Pool().m_Unused.Count()); }
+int FactsFactory::CountInAction() { return static_cast<int>(Pool().m_InAction.Items().size()); }
 
 void FactsFactory::Report() { Log::Info("Fact Factory in action " + std::to_string(CountInAction())); }
 
@@ -85,7 +88,7 @@ void Memory::AddFact(Fact* fact) {
 }
 
 void Memory::RemoveFact(Fact* fact) {
-    // A fact that went back twice would later be handed to two characters at once.
+    // One that this memory has forgotten already may be another character's by now.
     if (std::erase(m_Facts[ListOf(*fact)], fact) == 0) return;
     fact->Deleted = true;
     FactsFactory::Return(fact);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ai/event_types.h"
+#include "core/handed_out.h"
 #include "platform/handle.h"
 #include "platform/math/vector.h"
 
@@ -14,7 +15,7 @@ namespace lanternfall {
 class Agent;
 
 /// Something that a character perceived, believed a little less with every tick. Also serves as a query.
-class Fact {
+class Fact : public Pooled {
 public:
     enum class E_FactType { E_FACT_INVALID = -1, E_EVENT, E_ENEMY, E_COUNT };
     enum class E_DataTypes { E_EVENT, E_POS, E_DIR, E_AGENT, E_COUNT };

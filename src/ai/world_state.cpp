@@ -68,9 +68,15 @@ void WorldState::SetWSProperty(const WorldStateProp* prop) {
 }
 
 void WorldState::ResetWSProperty(E_PropKey key) {
+    WorldStatePropFactory::Return(Slot(key));
     m_PropBitSet.Remove(key);
     bools_.Remove(key);
     true_.Remove(key);
+}
+
+void WorldState::Reset() {
+    for (const E_PropKey key : m_PropBitSet) WorldStatePropFactory::Return(Slot(key));
+    m_PropBitSet = bools_ = true_ = PropKeySet();
 }
 
 void WorldState::CopyWorldState(const WorldState& other) {

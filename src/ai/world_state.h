@@ -54,6 +54,7 @@ public:
     constexpr bool Has(E_PropKey key) const { return bits_ & Bit(key); }
     constexpr void Add(E_PropKey key) { bits_ |= Bit(key); }
     constexpr void Remove(E_PropKey key) { bits_ &= ~Bit(key); }
+    constexpr void Put(E_PropKey key, bool member) { member ? Add(key) : Remove(key); }
     constexpr int Count() const {
         int count = 0;
         for (std::uint32_t rest = bits_; rest; rest &= rest - 1) ++count;
@@ -103,6 +104,8 @@ struct WorldStateProp {
     /// Compares kind and value, not key and time.
     bool Equals(const WorldStateProp& other) const;
     bool operator==(const WorldStateProp& other) const { return Equals(other); }
+    /// Of the object, not of its value: equal properties hash apart.
+    std::size_t GetHashCode() const { return reinterpret_cast<std::uintptr_t>(this); }
     std::string ToString() const;
 
 private:
@@ -112,6 +115,18 @@ private:
         return value ? *value : T{};
     }
 };
+
+/// Begins and ends a property's life. It keeps no spares: a world state's slot is reused in place.
+namespace WorldStatePropFactory {
+
+inline WorldStateProp Create(E_PropKey key, const WorldStateProp::Value& value) {
+    return {key, value, Time::SinceLevelLoad()};
+}
+
+/// Whoever kept a pointer to the property can tell by its key that it is gone. The value stays.
+inline void Return(WorldStateProp& prop) { prop.PropKey = E_PropKey::E_INVALID; }
+
+}  // namespace WorldStatePropFactory
 
 /// Twenty optional properties: a character's live situation, an action's preconditions or effects, or a
 /// step of a search. Properties are stored in place, so no write or copy allocates.
@@ -137,16 +152,16 @@ public:
     void ConsumeOrder(AgentOrder::E_OrderType order);
 
     void SetWSProperty(E_PropKey key, const WorldStateProp::Value& value) {
-        Slot(key) = {key, value, Time::SinceLevelLoad()};
+        Slot(key) = WorldStatePropFactory::Create(key, value);
         const bool* flag = std::get_if<bool>(&value);
         m_PropBitSet.Add(key);
-        flag ? bools_.Add(key) : bools_.Remove(key);
-        flag&&* flag ? true_.Add(key) : true_.Remove(key);
+        bools_.Put(key, flag != nullptr);
+        true_.Put(key, flag != nullptr && *flag);
     }
     /// Copies a property of another state, with a fresh time. Null changes nothing.
     void SetWSProperty(const WorldStateProp* prop);
     void ResetWSProperty(E_PropKey key);
-    void Reset() { m_PropBitSet = bools_ = true_ = PropKeySet(); }
+    void Reset();
     void CopyWorldState(const WorldState& other);
     /// Copies those of the keys that the other state has, and keeps the rest.
     void CopyKeys(const WorldState& other, PropKeySet keys);

@@ -44,7 +44,8 @@ bool ArrowProjectile::Reaches(const Agent& player, Vector3 from) const {
     if (player.IsInvulnerable() || player.BlackBoard.MotionType == E_MotionType::Roll) return false;
     const Vector3 flight = (Transform->Position() - from).Flat();
     const Vector3 toPlayer = (player.Position() - from).Flat();
-    const Vector3 nearest = flight * Clamp01(Dot(toPlayer, flight) / flight.SqrLength());
+    const float share = flight.IsZero() ? 0 : Clamp01(Dot(toPlayer, flight) / flight.SqrLength());
+    const Vector3 nearest = flight * share;
     return SqrDistance(nearest, toPlayer) < kHitRadius * kHitRadius;
 }
 

@@ -63,6 +63,8 @@ TEST_F(MemoryTest, FactsGoBackToThePoolOnceAndAreUsedAgain) {
     EXPECT_EQ(reused->Belief, 0);
     EXPECT_FALSE(reused->Deleted || reused->Has(Fact::E_DataTypes::E_EVENT));
     FactsFactory::Return(reused);
+    FactsFactory::Return(reused);
+    EXPECT_EQ(FactsFactory::CountInAction(), inAction) << "returned twice, it would be lent twice";
 }
 
 }  // namespace

@@ -41,7 +41,9 @@ TEST_F(WorldStateTest, AKeyTakesTheKindOfItsLastWrite) {
     EXPECT_EQ(state.GetWSProperty(E_ALERTED)->GetInt(), 7);
     EXPECT_EQ(state.GetWSProperty(E_ALERTED)->GetOrder(), Order::E_NONE);
 
+    const WorldStateProp* kept = state.GetWSProperty(E_ALERTED);
     state.ResetWSProperty(E_ALERTED);
+    EXPECT_EQ(kept->PropKey, E_INVALID);
     EXPECT_EQ(state.GetWSProperty(E_ALERTED), nullptr);
     EXPECT_FALSE(state.IsFalse(E_ALERTED));
 }
@@ -50,8 +52,10 @@ TEST_F(WorldStateTest, ACopyReplacesEverythingAndIsStampedAnew) {
     LoadScene("empty", [] {});
     const WorldState source{{E_ORDER, Order::E_DODGE}, {E_IN_BLOCK, false}};
     WorldState copy{{E_IN_BLOCK, true}, {E_ALERTED, true}};
+    const WorldStateProp* dropped = copy.GetWSProperty(E_ALERTED);
     RunSeconds(1);
     copy.CopyWorldState(source);
+    EXPECT_EQ(dropped->PropKey, E_INVALID);
     EXPECT_EQ(copy.GetNumWorldStateDifferences(source), 0);
     EXPECT_EQ(copy.Order(), Order::E_DODGE);
     EXPECT_FALSE(copy.IsTrue(E_ALERTED));

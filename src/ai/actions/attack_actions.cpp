@@ -106,24 +106,19 @@ void GOAPActionAttackCounter::Activate() {
     PostInvulnerable(Blow(E_AttackType::Counter, Board().DesiredDirection, LiveTarget()));
 }
 
-void GOAPActionAttackCounter::Deactivate() {
-    BerserkAction::Deactivate();
-    Board().Berserk = Board().BerserkMin;
-}
-
 bool GOAPActionAttackBossSpecial::ValidateContextPreconditions(const Agent& ai) const { return IsBerserk(ai); }
 
 void GOAPActionAttackBossSpecial::Activate() {
     ActionAttack = nullptr;
     Board().ReactOnHits = false;
     Owner->SoundPlayBerserk();
-    Post(Take<AgentActionPlayIdleAnim>());
+    ActionTount = Post(Take<AgentActionPlayIdleAnim>());
 }
 
 void GOAPActionAttackBossSpecial::Update() {
-    if (!ActionAttack.IsSet() && Action.IsFinished()) {
-        Post(BlowAhead(*Owner, E_AttackType::Berserk));
-        ActionAttack = Action;
+    if (ActionTount.IsFinished()) {
+        ActionTount = nullptr;
+        ActionAttack = Post(BlowAhead(*Owner, E_AttackType::Berserk));
     }
     if (IsPhaseDone(ActionAttack)) Board().ReactOnHits = true;
 }

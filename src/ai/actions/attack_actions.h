@@ -70,7 +70,7 @@ public:
     void Activate() override;
 };
 
-/// One wild blow straight ahead.
+/// One wild blow straight ahead, which spends the berserk mood.
 class GOAPActionAttackBerserk : public BerserkAction {
 public:
     using BerserkAction::BerserkAction;
@@ -79,14 +79,13 @@ public:
     void Deactivate() override;
 };
 
-/// A blow out of a block.
-class GOAPActionAttackCounter : public BerserkAction {
+/// The same out of a block, and aimed at the target.
+class GOAPActionAttackCounter : public GOAPActionAttackBerserk {
 public:
-    using BerserkAction::BerserkAction;
+    using GOAPActionAttackBerserk::GOAPActionAttackBerserk;
 
     bool ValidateContextPreconditions(const Agent& ai) const override;
     void Activate() override;
-    void Deactivate() override;
 };
 
 /// A taunt and then a great blow. Hits do their damage meanwhile, but cause no flinch.
@@ -101,7 +100,8 @@ public:
     void Deactivate() override;
 
 private:
-    /// Not set until the taunt is over.
+    /// Only one of the two is set at a time.
+    ActionRef<> ActionTount;
     ActionRef<> ActionAttack;
 };
 

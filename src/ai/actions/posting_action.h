@@ -20,9 +20,10 @@ protected:
         return AgentActionFactory::Create<Command>();
     }
     /// Hands the command to the body and watches it from now on.
-    void Post(AgentAction* command) {
+    ActionRef<> Post(AgentAction* command) {
         Action = command;
         Board().ActionAdd(command);
+        return Action;
     }
 
     BlackBoard& Board() const { return Owner->BlackBoard; }

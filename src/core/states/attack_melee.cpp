@@ -119,6 +119,8 @@ void AnimStateAttackMelee::Strike() {
     slide_.Advance();
     if (slide_.HasStarted() && !Move(slide_.Position() - Transform->Position(), false)) slide_.Stop();
     if (!TakeHit()) return;
+    if (Owner->IsPlayer() && AnimAttackData->FullCombo && GuiManager::Instance)
+        GuiManager::Instance->ShowComboMessage(AnimAttackData->ComboIndex);
     LandBlow();
     ShowBlow();
 }
@@ -137,8 +139,6 @@ void AnimStateAttackMelee::LandBlow() {
 void AnimStateAttackMelee::ShowBlow() {
     const auto& data = *AnimAttackData;
     const bool last = data.LastAttackInCombo;
-    if (Owner->IsPlayer() && data.FullCombo && GuiManager::Instance)
-        GuiManager::Instance->ShowComboMessage(data.ComboIndex);
     if ((last || data.ComboStep == kFirstShakingStep) && CameraBehaviour::Instance) {
         CameraBehaviour::Instance->ComboShake(data.ComboStep - kFirstShakingStep);
     }

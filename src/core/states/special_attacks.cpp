@@ -103,7 +103,6 @@ void AnimStateAttackWhirl::Begin(AgentActionAttackWhirl& action) {
     if (!action.Data) return Fail();
     data_ = action.Data;
     MoveOk = true;
-    spinning_ = false;
     Board.MotionType = E_MotionType::Walk;
 
     const float now = Time::SinceLevelLoad();
@@ -119,8 +118,7 @@ void AnimStateAttackWhirl::Begin(AgentActionAttackWhirl& action) {
 void AnimStateAttackWhirl::Update() {
     turn_.Chase(*Transform, DirectionTo(Player::Instance ? Player::Instance->Owner : nullptr),
                 Board.RotationSmoothInMove);
-    spinning_ = spinning_ || AnimEngine->ClipTime(data_->AnimName) > windUp_;
-    if (MoveOk && spinning_) Drift();
+    if (MoveOk && AnimEngine->ClipTime(data_->AnimName) > windUp_) Drift();
     UpdateEffect();
     ReleaseWhenTimeIsUp();
 }

@@ -51,7 +51,6 @@ private:
     SmoothTurn turn_;
     /// In the clip's own seconds.
     float windUp_ = 0;
-    bool spinning_ = false;
     /// A refused step ends the drift, and the damage with it.
     bool MoveOk = false;
     float NoHitTimer = 0;
