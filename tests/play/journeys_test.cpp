@@ -36,6 +36,15 @@ TEST(JourneyTest, TheStoryRunsFromTheMenuThroughEveryChapterAndComicBackToTheMen
     EXPECT_GT(Preferences::GetInt("SinglePlayerMoney"), kPriceOfEverything * 2 / 3);
 }
 
+TEST(JourneyTest, TheMenusTutorialLeadsBackToTheMenuAndNotIntoTheStory) {
+    Simulation run({.Start = Mode::Scene, .Scene = "MainMenu"});
+    ASSERT_TRUE(TapWhenReady(run, "Tutorial"));
+    ExpectCleanEnd(run);
+    EXPECT_GT(run.Findings().Kills(), 0);
+    EXPECT_TRUE(TapWhenReady(run, "Story"));
+    EXPECT_EQ(Scenes::ActiveName(), "MainMenu");
+}
+
 TEST(JourneyTest, TheDojoEndsAtTheScoreScreenForAFighterAndInDeathForAnIdler) {
     {
         Simulation run({.Start = Mode::Survival, .Upgrades = true, .Seconds = 1800});
