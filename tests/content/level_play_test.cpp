@@ -1,5 +1,3 @@
-#include <gmock/gmock.h>
-
 #include "combatants/component_player.h"
 #include "content/data/assets.h"
 #include "content/levels/level.h"
@@ -45,7 +43,7 @@ protected:
     void ExpectToFinish() {
         EXPECT_EQ(Sim.Run(), Outcome::Completed);
         EXPECT_EQ(Sim.Errors(), std::vector<std::string>{});
-        EXPECT_THAT(Sim.Findings().Violations(), ::testing::Each(::testing::HasSubstr("no resource")));
+        EXPECT_EQ(Sim.Findings().Violations(), std::vector<std::string>{});
     }
 
     Simulation Sim{
