@@ -31,6 +31,7 @@ void InstallScenes() {
             {"main menu", BuildMainMenuScene},
             {"score", BuildScoreScene},
             {"how to play", BuildHowToPlayScene},
+            {"loading", BuildLoadingScene},
             {"vendor gate", BuildVendorGateScene},
             {"dialog test", BuildDialogTestScene},
             {"service test", BuildServiceTestScene},

@@ -147,7 +147,7 @@ void Game::StartTutorial() {
     EnterLevel(kTutorialScene);
 }
 
-void Game::LoadNextLevel(std::string nextLevel, int currentZone) {
+void Game::LoadNextLevel(std::string_view nextLevel, int currentZone) {
     CurrentGameZone = currentZone;
     ClearInstances();
     ClearStatistics();

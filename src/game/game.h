@@ -128,7 +128,7 @@ public:
     void StartSurvivalMode();
     void ResumeSurvivalMode();
     void StartTutorial();
-    void LoadNextLevel(std::string nextLevel, int currentZone);
+    void LoadNextLevel(std::string_view nextLevel, int currentZone);
     void LoadScoreScreen();
     void LoadMainMenu();
     void ClearInstances();

@@ -17,6 +17,12 @@ TEST_F(SideSceneTest, TheVendorGateShowsItsNoticeOrLetsThePlayerIn) {
     EXPECT_TRUE(WaitFor("Story"));
 }
 
+TEST_F(SideSceneTest, TheLoadingSceneListsItsPicturesAndLeadsToTheMenu) {
+    Open("Loading");
+    EXPECT_TRUE(WaitFor("Story"));
+    EXPECT_EQ(CountLogged("number of textures"), 1);
+}
+
 TEST_F(SideSceneTest, TheDevelopersButtonsAnswer) {
     Open("DialogTest");
     EXPECT_EQ(BasicDialog::state, BasicDialog::State::Hide);

@@ -67,7 +67,7 @@ Ref<const AnimationClip> Character::Clip(const std::string& name) const {
 MeshBuilder Character::ReadSolids(const DataNode& solids) const {
     const auto library = [this](const DataNode& name) {
         const DataNode own = base_["library"][name.Text()];
-        const DataNode found = own ? own : files_(kSharedParts)["parts"][name.Text()];
+        DataNode found = own ? own : files_(kSharedParts)["parts"][name.Text()];
         if (!found) name.Fail("a part of the character's library or of the shared one");
         return found;
     };

@@ -99,7 +99,7 @@ void AddBody(SceneObject& root, Vector2 size) {
 
 }  // namespace
 
-Ref<Template> MakeFighter(std::string name, Ref<const Character> character) {
+Ref<Template> MakeFighter(std::string name, const Ref<const Character>& character) {
     return std::make_shared<Template>(std::move(name),
                                       [character, fighter = ReadFighter(*character)](SceneObject& root) {
                                           Agent& agent = root.Add<Agent>();
@@ -114,7 +114,7 @@ Ref<Template> MakeFighter(std::string name, Ref<const Character> character) {
                                       });
 }
 
-Ref<Template> MakeDeadBody(std::string name, CutBody body) {
+Ref<Template> MakeDeadBody(std::string name, const CutBody& body) {
     return std::make_shared<Template>(std::move(name), [body, sound = Assets::Sound("cut")](SceneObject& root) {
         SkinnedMeshRenderer& skin = AddSkin(root);
         skin.Mesh = body.Mesh;

@@ -6,8 +6,8 @@
 namespace lanternfall {
 
 /// The player or an enemy, with the behaviours of the character's "kind" and its sounds and tuning.
-Ref<Template> MakeFighter(std::string name, Ref<const Character> character);
+Ref<Template> MakeFighter(std::string name, const Ref<const Character>& character);
 /// What a critical hit leaves of an enemy.
-Ref<Template> MakeDeadBody(std::string name, CutBody body);
+Ref<Template> MakeDeadBody(std::string name, const CutBody& body);
 
 }  // namespace lanternfall

@@ -52,7 +52,7 @@ private:
 };
 
 DataNode Named(const char* file, const DataNode& name) {
-    const DataNode found = Assets::Read(file)[name.Text()];
+    DataNode found = Assets::Read(file)[name.Text()];
     if (!found) name.Fail(std::string("a name from ") + file);
     return found;
 }

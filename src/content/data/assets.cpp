@@ -81,7 +81,7 @@ Ref<Resource> LoadFont(const std::string& path) {
     return font;
 }
 
-void OfferFiles(std::string prefix, std::string folder, std::string ending,
+void OfferFiles(std::string prefix, const std::string& folder, const std::string& ending,
                 Ref<Resource> (*load)(const std::string&)) {
     Resources::AddLoader(std::move(prefix), [=](std::string_view name) {
         const std::string path = folder + std::string(name) + ending;

@@ -62,7 +62,7 @@ bool DataNode::IsText() const { return value_ && JsonOf(value_).is_string(); }
 bool DataNode::IsList() const { return value_ && JsonOf(value_).is_array(); }
 bool DataNode::IsObject() const { return value_ && JsonOf(value_).is_object(); }
 
-DataNode DataNode::Child(const void* value, std::string step, std::string key) const {
+DataNode DataNode::Child(const void* value, const std::string& step, std::string key) const {
     DataNode child;
     child.document_ = document_;
     child.value_ = value;

@@ -79,7 +79,7 @@ public:
 private:
     struct Document;
 
-    DataNode Child(const void* value, std::string step, std::string key) const;
+    DataNode Child(const void* value, const std::string& step, std::string key) const;
 
     std::shared_ptr<const Document> document_;
     /// The parser's own type, kept out of this header because it is slow to compile.

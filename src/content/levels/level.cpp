@@ -185,7 +185,7 @@ SceneObject& LevelParts::LooksOf(int zone) const { return *Mission->ManagedGameO
 MeshBuilder LevelParts::SpanDoorway(const Doorway& doorway, const std::string& span) const {
     const Quaternion turn = Quaternion::FromYaw(doorway.Yaw);
     const auto at = [&](float across) { return doorway.At + turn * Vector3{across, 0, 0}; };
-    const int count = std::max(1, static_cast<int>(doorway.Width + 0.5f));
+    const int count = std::max(1, RoundToInt(doorway.Width));
     const float each = doorway.Width / count;
     MeshBuilder row;
     for (int i = 0; i < count; ++i)

@@ -83,7 +83,7 @@ std::vector<const Prop*> ReadProps(PropLibrary& library, const DataNode& names) 
 DataNode ReadPlaceFile(const DataNode& name) {
     const std::string path = "places/" + name.Text() + ".json";
     if (!Assets::Exists(path)) name.Fail("the name of a file in places/");
-    const DataNode file = Assets::Read(path);
+    DataNode file = Assets::Read(path);
     file.AllowOnly({"props", "music", "sky", "weather", "colors", "defaults", "verge", "floors", "lands",
                     "edges", "scatter"});
     return file;
@@ -97,7 +97,7 @@ const Band& Profile::BandAt(float depth) const {
 }
 
 Place::Place(const DataNode& user) {
-    const DataNode file = ReadPlaceFile(user["place"]);
+    DataNode file = ReadPlaceFile(user["place"]);
     const DataNode own = user["look"];
     own.AllowOnly({"props", "models", "music", "sky", "weather", "colors", "defaults", "verge", "floors",
                    "lands", "edges", "scatter"});

@@ -26,7 +26,7 @@ std::vector<Vector2> PostsAlong(const std::vector<Vector2>& line, float spacing)
             Dot((line[i] - line[i - 1]).Normalized(), (line[i + 1] - line[i]).Normalized()) > kGentleTurn)
             continue;
         const float length = LengthOf(run);
-        const int count = std::max(1, static_cast<int>(length / spacing + 0.5f));
+        const int count = std::max(1, RoundToInt(length / spacing));
         for (int k = 1; k <= count; ++k) posts.push_back(StationAt(run, length * k / count).At);
         run = {line[i]};
     }

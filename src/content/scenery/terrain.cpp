@@ -113,7 +113,7 @@ void Terrain::LayGrid() {
 void Terrain::MarkSeen() {
     if (landscape_.StageRadius) return;
     const auto indexOf = [](float offset, int count) {
-        return std::clamp(static_cast<int>(offset / kCell + 0.5f), 0, count - 1);
+        return std::clamp(RoundToInt(offset / kCell), 0, count - 1);
     };
     const auto markAround = [&](Vector2 player) {
         const Vector2 at = player - origin_;

@@ -12,7 +12,7 @@ namespace {
 constexpr int kMaxDepth = 48;
 
 DataNode Lookup(const DataNode& table, const DataNode& name) {
-    if (const DataNode found = table[name.Text()]) return found;
+    if (DataNode found = table[name.Text()]) return found;
     std::vector<DataNode> members = table.Members();
     std::vector<std::string_view> names;
     for (const DataNode& member : members) names.push_back(member.Key());

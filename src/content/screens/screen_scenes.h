@@ -14,7 +14,9 @@ void BuildScoreScene(const DataNode& entry);
 /// Illustrated pages. There is no mission here, so reading them never touches a checkpoint.
 void BuildHowToPlayScene(const DataNode& entry);
 
-// These three lie outside the normal start-up.
+// These lie outside the normal start-up.
+/// Lists what is loaded in the log, and goes on to the menu.
+void BuildLoadingScene(const DataNode& entry);
 void BuildVendorGateScene(const DataNode& entry);
 /// The test button and a dialog of the entry's "pages".
 void BuildDialogTestScene(const DataNode& entry);

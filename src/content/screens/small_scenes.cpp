@@ -3,6 +3,7 @@
 #include "content/screens/screen_layout.h"
 #include "content/screens/screen_scenes.h"
 #include "game/splash_screen.h"
+#include "game/world/decorations.h"
 #include "gui/basic_dialog.h"
 #include "overlay/open_feint_facade.h"
 #include "overlay/scene_scripts.h"
@@ -85,6 +86,12 @@ void BuildHowToPlayScene(const DataNode&) {
 void BuildVendorGateScene(const DataNode&) {
     const ScreenLayout screen = BeginFlatScene("vendor_gate");
     screen.Root().Add<Tegra2Only>().Message = screen.Find("Message");
+}
+
+void BuildLoadingScene(const DataNode&) {
+    SceneObject& root = BeginFlatScene("loading").Root();
+    root.Add<LogResources>();
+    root.Add<loadtomain>();
 }
 
 void BuildDialogTestScene(const DataNode& entry) {

@@ -110,7 +110,7 @@ private:
             style.Colors = &recoloured;
         }
         const Style own = Restyled(std::move(style), solid);
-        const DataNode members = MembersOf(solid);
+        DataNode members = MembersOf(solid);
         const SolidShape shape = members ? SolidShape{} : ReadSolidShape(solid);
         for (const Copy& copy : ReadCopies(solid)) {
             work_ += 1 + static_cast<int>(shape.Faces.size());
@@ -128,7 +128,7 @@ private:
     DataNode MembersOf(const DataNode& solid) const {
         const DataNode name = solid["use"];
         if (!name) return solid["group"];
-        const DataNode members = context_.Library ? context_.Library(name) : DataNode{};
+        DataNode members = context_.Library ? context_.Library(name) : DataNode{};
         if (!members) name.Fail("the name of a model");
         return members;
     }

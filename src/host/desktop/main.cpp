@@ -15,7 +15,7 @@ namespace {
 
 /// Takes over a path from SDL; empty for null.
 std::string Adopt(char* path) {
-    const std::string copy = path ? path : "";
+    std::string copy = path ? path : "";
     SDL_free(path);
     return copy;
 }

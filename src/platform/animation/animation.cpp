@@ -25,7 +25,7 @@ void ApplyTrack(const ObjectTrack& track, Transform& target, float time, float s
 
 }  // namespace
 
-void Animation::AddClip(Ref<const AnimationClip> clip) {
+void Animation::AddClip(const Ref<const AnimationClip>& clip) {
     if (clip) entries_.push_back({.Clip = clip, .Wrap = clip->Wrap});
 }
 

@@ -27,7 +27,7 @@ public:
     bool PlaysByItself = false;
 
     /// The first clip added is the default one.
-    void AddClip(Ref<const AnimationClip> clip);
+    void AddClip(const Ref<const AnimationClip>& clip);
     std::string_view DefaultClip() const;
     bool Has(ClipName name) const;
     std::vector<Ref<const AnimationClip>> Clips() const;

@@ -19,6 +19,7 @@ constexpr float MoveTowards(float from, float to, float maxStep) {
     return from < to ? std::min(from + maxStep, to) : std::max(from - maxStep, to);
 }
 
+inline int RoundToInt(float value) { return static_cast<int>(std::lround(value)); }
 inline int CeilToInt(float value) { return static_cast<int>(std::ceil(value)); }
 
 }  // namespace lanternfall

@@ -81,7 +81,7 @@ private:
     /// The number breaks ties, so that the way does not depend on where the nodes lie in memory.
     using Entry = std::tuple<float, int, Node*>;
 
-    static int CellOf(float coordinate) { return static_cast<int>(std::lround(coordinate / kCell)); }
+    static int CellOf(float coordinate) { return RoundToInt(coordinate / kCell); }
 
     float TollAt(Vector3 feet) const {
         const float room = RoomAt(feet);
@@ -101,8 +101,8 @@ private:
 
     void Offer(Vector3 feet, const Node* previous, bool byTeleport = false) {
         constexpr float kStorey = 3;
-        const auto [entry, isNew] = nodes_.try_emplace(
-            {CellOf(feet.x), CellOf(feet.z), static_cast<int>(std::lround(feet.y / kStorey))});
+        const auto [entry, isNew] =
+            nodes_.try_emplace({CellOf(feet.x), CellOf(feet.z), RoundToInt(feet.y / kStorey)});
         Node& node = entry->second;
         const bool walked = previous && !byTeleport;
         if (isNew) node = {feet, walked ? TollAt(feet) : 1};
