@@ -8,11 +8,13 @@
 #include "game/mission.h"
 #include "game/world/interaction_lever.h"
 #include "gui/gui_manager.h"
+#include "gui/layout/shop_layout.h"
 
 namespace lanternfall {
 namespace {
 
 using Button = PlayerControls::E_ButtonsName;
+using Items = GuiShopComboButtons;
 using Order = AgentOrder::E_OrderType;
 
 constexpr float kTargetRange = 5;
@@ -20,11 +22,6 @@ constexpr float kTargetRange = 5;
 constexpr float kFacingWeight = 0.2f;
 constexpr float kStickWeight = 0.5f;
 constexpr float kNearnessWeight = 0.2f;
-
-// The shop's items.
-constexpr int kHealthItem = 0;
-constexpr int kSwordItem = 1;
-constexpr int kFirstComboItem = 2;
 
 float Alignment(Vector3 a, Vector3 b) { return 1 - Angle(a, b) / 180; }
 
@@ -74,13 +71,13 @@ void ComponentPlayer::HandleShopButtons() {
         case Button::ShopInfoBack:
             GuiManager::Instance->HideShopInfo(pressed == Button::ShopInfoBuy);
             return Controls.SwitchToShopMode();
-        case Button::ShopHealth: return OfferShopItem(game.CouldBuyHealthLevel(), kHealthItem);
-        case Button::ShopSword: return OfferShopItem(game.CouldBuySwordLevel(), kSwordItem);
+        case Button::ShopHealth: return OfferShopItem(game.CouldBuyHealthLevel(), Items::kHealthItem);
+        case Button::ShopSword: return OfferShopItem(game.CouldBuySwordLevel(), Items::kSwordItem);
         default: break;
     }
     const int combo = static_cast<int>(pressed) - static_cast<int>(Button::ShopCombo1);
     if (Effective(game.SwordLevel) < PlayerComboAttacks[combo].SwordLevel) return;
-    OfferShopItem(game.CouldBuyComboLevel(combo), kFirstComboItem + combo);
+    OfferShopItem(game.CouldBuyComboLevel(combo), Items::kFirstComboItem + combo);
 }
 
 void ComponentPlayer::OfferShopItem(bool affordable, int item) {

@@ -29,4 +29,10 @@ constexpr Level Effective(Level level) {
     return level < Level::One ? Level::One : level > Level::Max ? Level::Max : level;
 }
 
+/// The level after a purchase; `Max` stays.
+template <class Level>
+constexpr Level Raised(Level level) {
+    return Effective(static_cast<Level>(static_cast<int>(Effective(level)) + 1));
+}
+
 }  // namespace lanternfall

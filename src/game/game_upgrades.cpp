@@ -16,11 +16,6 @@ bool IsMaxed(Level level) {
     return level >= Level::Max;
 }
 
-template <class Level>
-Level Next(Level level) {
-    return static_cast<Level>(static_cast<int>(Effective(level)) + 1);
-}
-
 template <class Prices, class Level>
 int NextPrice(const Prices& prices, Level level) {
     return IsMaxed(level) ? 0 : static_cast<int>(prices[static_cast<int>(Effective(level))]);
@@ -50,7 +45,7 @@ bool Game::CouldBuyComboLevel(int index) const {
 void Game::BuyHealthLevel() {
     if (!CouldBuyHealthLevel()) return;
     SetMoney(money_ - NextHealthPrice());
-    HealthLevel = Next(HealthLevel);
+    HealthLevel = Raised(HealthLevel);
     if (gameType_ == E_GameType::SinglePlayer) UnlockHealth(HealthLevel);
     if (GuiManager::Instance && Player::Instance) {
         const BlackBoard& board = Player::Instance->Owner->BlackBoard;
@@ -63,14 +58,14 @@ void Game::BuySwordLevel() {
     if (!CouldBuySwordLevel()) return;
     SetMoney(money_ - NextSwordPrice());
     PlayShopSound(&SoundDataManager::ShopBuySword);
-    SwordLevel = Next(SwordLevel);
+    SwordLevel = Raised(SwordLevel);
     if (gameType_ == E_GameType::SinglePlayer) UnlockSword(SwordLevel);
 }
 
 void Game::BuyComboLevel(int index) {
     if (!CouldBuyComboLevel(index)) return;
     SetMoney(money_ - NextComboPrice(index));
-    ComboLevel[index] = Next(ComboLevel[index]);
+    ComboLevel[index] = Raised(ComboLevel[index]);
     if (gameType_ == E_GameType::SinglePlayer) UnlockCombo(index, ComboLevel[index]);
 }
 

@@ -44,13 +44,6 @@ inline constexpr std::string_view kFirstTimeKey = "firstTime";
 inline constexpr std::string_view kVideoWatchedKey = "RVedioShows";
 inline constexpr std::string_view kVideoFailedKey = "noVedioShows";
 
-/// A stored upgrade level: 0 when absent, else the nearest valid one.
-template <class Level>
-Level StoredLevel(std::string_view key) {
-    const int stored = Preferences::GetInt(key);
-    return stored == 0 ? Level{} : Effective(static_cast<Level>(stored));
-}
-
 /// A sum of counters that sticks at the limits of `int`: saved ones may hold anything.
 constexpr int SaturatingAdd(int a, int b) {
     return static_cast<int>(std::clamp<long long>(static_cast<long long>(a) + b, -2147483647 - 1, 2147483647));

@@ -51,6 +51,13 @@ void Raise(std::string_view key, Value value, int fallback) {
     if (Preferences::GetInt(key, fallback) < static_cast<int>(value)) Store(key, value);
 }
 
+/// A stored upgrade level: 0 when absent, else the nearest valid one.
+template <class Level>
+Level StoredLevel(std::string_view key) {
+    const int stored = Preferences::GetInt(key);
+    return stored == 0 ? Level{} : Effective(static_cast<Level>(stored));
+}
+
 int StoredCount(std::string_view key) { return std::max(0, Preferences::GetInt(key)); }
 int StoredStatistic(std::string_view key) { return std::min(StoredCount(key), kMaxStatistic); }
 

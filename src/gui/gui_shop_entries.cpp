@@ -11,9 +11,6 @@ namespace {
 
 using Items = GuiShopComboButtons;
 
-constexpr int kHealthItem = static_cast<int>(Items::E_Button::Money);
-constexpr int kSwordItem = static_cast<int>(Items::E_Button::SwordLv);
-constexpr int kFirstComboItem = static_cast<int>(Items::E_Button::Combo1);
 constexpr int kPriceDigits = 4;
 constexpr int kHighestPriceShown = 9999;
 constexpr int kHighestLevelShown = 5;
@@ -64,8 +61,8 @@ void GuiShopEntry::Hide() {
 }
 
 void GuiShopHealth::Start(class GuiManager& manager) {
-    AddBackground(manager, kHealthItem);
-    AddCaption(kHealthItem);
+    AddBackground(manager, Items::kHealthItem);
+    AddCaption(Items::kHealthItem);
     if (!InArena()) AddPrice(GuiHealthNumbers::Area());
     Level.emplace(*DefaultSpriteUI, GuiShopNumbers::Cell, GuiHealthLevel::Area(), 1);
     if (Game::Instance->HealthLevelMaxed()) Achievements::UnlockAchievement(kFullHealthAchievement);
@@ -79,11 +76,11 @@ void GuiShopHealth::Show() {
 }
 
 void GuiShopSword::Start(class GuiManager& manager) {
-    AddBackground(manager, kSwordItem);
+    AddBackground(manager, Items::kSwordItem);
     if (InArena()) {
         SpriteL = DefaultSpriteUI->AddElement(Items::CLArea(), GuiShopIconBigLock::Cell);
     } else {
-        AddCaption(kSwordItem);
+        AddCaption(Items::kSwordItem);
         AddPrice(GuiSwordNumbers::Area());
     }
 }
@@ -97,8 +94,8 @@ void GuiShopSword::Show() {
 
 void GuiShopCombo::Start(class GuiManager& manager, int Combo) {
     ComboIndex = Combo;
-    AddBackground(manager, kFirstComboItem + Combo);
-    AddCaption(kFirstComboItem + Combo);
+    AddBackground(manager, Items::kFirstComboItem + Combo);
+    AddCaption(Items::kFirstComboItem + Combo);
     SpriteL = DefaultSpriteUI->AddElement(Items::LArea(Combo), GuiShopIconBigLock::Cell);
     if (Game::Instance->GameType() == E_GameType::SinglePlayer) AddPrice(GuiComboNumbers::Area(Combo));
     if (!Player::Instance) return Log::Error("ComboData is Null " + std::to_string(Combo));
@@ -159,9 +156,9 @@ void GuiShopInfo::Hide(bool buy) {
 
 void GuiShopInfo::Buy() const {
     switch (ButtonIndex) {
-        case kHealthItem: return Game::Instance->BuyHealthLevel();
-        case kSwordItem: return Game::Instance->BuySwordLevel();
-        default: return Game::Instance->BuyComboLevel(ButtonIndex - kFirstComboItem);
+        case Items::kHealthItem: return Game::Instance->BuyHealthLevel();
+        case Items::kSwordItem: return Game::Instance->BuySwordLevel();
+        default: return Game::Instance->BuyComboLevel(ButtonIndex - Items::kFirstComboItem);
     }
 }
 

@@ -14,16 +14,14 @@ namespace {
 
 // The keys that record, for all game types at once, what was bought.
 constexpr std::string_view kHealthKey = "hp";
-constexpr std::array<std::string_view, newShopManager::kCombos> kComboKeys{"c1", "c2", "c3", "c4", "c5", "c6"};
+constexpr std::array<std::string_view, kComboCount> kComboKeys{"c1", "c2", "c3", "c4", "c5", "c6"};
 constexpr std::array<std::string_view, newShopManager::kSwords> kSwordKeys{"sword1", "sword2", "sword3",
                                                                            "sword4"};
 
 /// Health and each combo are sold in two steps.
 constexpr int kSteps = 2;
-constexpr std::array<int, kSteps> kHealthPrices{1500, 3000};
-constexpr std::array<int, kSteps> kComboPrices{1000, 2000};
 /// Whether the blow that a step adds to a combo is a heavy one.
-constexpr bool kHeavyPips[newShopManager::kCombos][kSteps] = {{false, true}, {}, {}, {}, {}, {true, true}};
+constexpr bool kHeavyPips[kComboCount][kSteps] = {{false, true}, {}, {}, {}, {}, {true, true}};
 /// The first two combos need no sword.
 constexpr int kFirstSwordCombo = 2;
 
@@ -36,18 +34,17 @@ int SwordsBought() {
 SlotKeys Slot() { return SlotKeys(Game::Instance->GameType()); }
 bool InStory() { return Game::Instance->GameType() == E_GameType::SinglePlayer; }
 
-/// The slot's level, raised to what the purchases amount to: they may have been made in another game type, and
+/// Raises the slot's level to what the purchases amount to: they may have been made in another game type, and
 /// cannot be made again.
 template <class Level>
-Level CatchUp(std::string_view slotKey, int purchases) {
-    const Level level = std::max(StoredLevel<Level>(slotKey), static_cast<Level>(1 + purchases));
+void CatchUp(Level& level, std::string_view slotKey, int purchases) {
+    level = std::max(level, static_cast<Level>(1 + purchases));
     Preferences::SetInt(slotKey, static_cast<int>(level));
-    return level;
 }
 
 template <class Level>
 void Raise(Level& level, std::string_view slotKey) {
-    level = Effective(static_cast<Level>(static_cast<int>(Effective(level)) + 1));
+    level = Raised(level);
     Preferences::SetInt(slotKey, static_cast<int>(level));
 }
 
@@ -76,12 +73,12 @@ void SetText(CanvasText* label, int number) {
 }  // namespace
 
 newShopManager::ComboOffer newShopManager::Combo(int index) {
-    const ComboOffer offers[kCombos] = {{combo1price, combo1images, combo1dilogbox, combo1pricetext},
-                                        {combo2price, combo2images, combo2dilogbox, combo2pricetext},
-                                        {combo3price, combo3images, combo3dilogbox, combo3pricetext},
-                                        {combo4price, combo4images, combo4dilogbox, combo4pricetext},
-                                        {combo5price, combo5images, combo5dilogbox, combo5pricetext},
-                                        {combo6price, combo6images, combo6dilogbox, combo6pricetext}};
+    const ComboOffer offers[kComboCount] = {{combo1price, combo1images, combo1dilogbox, combo1pricetext},
+                                            {combo2price, combo2images, combo2dilogbox, combo2pricetext},
+                                            {combo3price, combo3images, combo3dilogbox, combo3pricetext},
+                                            {combo4price, combo4images, combo4dilogbox, combo4pricetext},
+                                            {combo5price, combo5images, combo5dilogbox, combo5pricetext},
+                                            {combo6price, combo6images, combo6dilogbox, combo6pricetext}};
     return offers[index];
 }
 
@@ -92,11 +89,11 @@ int& newShopManager::SwordPrice(int index) {
 
 void newShopManager::Start() {
     Game& game = *Game::Instance;
-    game.SetMoney(Preferences::GetInt(Slot().Money()));
-    game.SwordLevel = CatchUp<E_SwordLevel>(Slot().Sword(), SwordsBought());
-    game.HealthLevel = CatchUp<E_HealthLevel>(Slot().Health(), StepsBought(kHealthKey));
-    for (int i = 0; i < kCombos; ++i) {
-        game.ComboLevel[i] = CatchUp<E_ComboLevel>(Slot().Combo(i), StepsBought(kComboKeys[i]));
+    game.LoadPossessions();
+    CatchUp(game.SwordLevel, Slot().Sword(), SwordsBought());
+    CatchUp(game.HealthLevel, Slot().Health(), StepsBought(kHealthKey));
+    for (int i = 0; i < kComboCount; ++i) {
+        CatchUp(game.ComboLevel[i], Slot().Combo(i), StepsBought(kComboKeys[i]));
         ShowComboOffer(i);
     }
     for (int i = 0; i < kSwords; ++i) ShowSwordOffer(i);
@@ -106,7 +103,7 @@ void newShopManager::Start() {
 void newShopManager::ShowHealthOffer() {
     const int bought = StepsBought(kHealthKey);
     if (bought < kSteps) {
-        healthprice = kHealthPrices[bought];
+        healthprice = static_cast<int>(Game::PriceHealth[1 + bought]);
     } else {
         shopsbuttons[0]->Object().SetActive(false);
         playerhealthdilogbox->SetActive(true);
@@ -118,7 +115,7 @@ void newShopManager::ShowComboOffer(int index) {
     const ComboOffer offer = Combo(index);
     const int bought = StepsBought(kComboKeys[index]);
     if (bought < kSteps) {
-        offer.Price = kComboPrices[bought];
+        offer.Price = static_cast<int>(Game::PriceCombo[1 + bought]);
     } else {
         offer.DialogBox->SetActive(true);
     }
@@ -140,7 +137,7 @@ void newShopManager::ShowSwordOffer(int index) {
 void newShopManager::Update() {
     const int money = Game::Instance->Money();
     shopsbuttons[0]->Interactable = money >= healthprice;
-    for (int i = 0; i < kCombos; ++i) ComboButton(i).Interactable = money >= Combo(i).Price;
+    for (int i = 0; i < kComboCount; ++i) ComboButton(i).Interactable = money >= Combo(i).Price;
     swordsbutton[0]->Get<CanvasButton>()->Interactable = money >= sword1levelprice;
     for (int i = 1; i < kSwords; ++i) {
         if (IsSwordBought(kSwordKeys[i - 1])) swordsbutton[i]->Get<CanvasButton>()->Interactable = true;

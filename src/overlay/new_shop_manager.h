@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/game_enums.h"
 #include "platform/math/color.h"
 #include "platform/resources.h"
 #include "platform/scene/behaviour.h"
@@ -20,7 +21,6 @@ class CanvasText;
 /// to the slot of the current type. Every purchase is saved at once.
 class newShopManager : public Behaviour {
 public:
-    static constexpr int kCombos = 6;
     static constexpr int kSwords = 4;
 
     /// The fields of one combo, for code that treats all six alike.
@@ -36,7 +36,7 @@ public:
     SceneObject* levelspanel = nullptr;
     CanvasText* showcash = nullptr;
     /// Health, then the six combos. Buying a sword shows the button of the combo that it opens.
-    std::array<CanvasButton*, 1 + kCombos> shopsbuttons{};
+    std::array<CanvasButton*, 1 + kComboCount> shopsbuttons{};
     int healthprice = 0;
     /// Its canvas image fades in.
     SceneObject* loadingpanel = nullptr;

@@ -9,6 +9,7 @@
 #include "game/world/object_damage.h"
 #include "game/world/pad_lock.h"
 #include "game/world/trigger_volumes.h"
+#include "platform/animation/animation.h"
 #include "platform/audio/audio.h"
 #include "platform/graphics/mesh.h"
 #include "platform/graphics/renderers.h"
@@ -100,6 +101,27 @@ TEST_F(WorldObjectTest, ARestartCallsOffAUseOrABreakUnderWay) {
     EXPECT_TRUE(lever.Object().IsActive());
     EXPECT_TRUE(crate.IsActive() && crate.Object().IsActive());
     EXPECT_EQ(Lift(*crate.BreakableGameObject), 0);
+}
+
+using WorldObjectSetUpTest = LevelTest;
+
+TEST_F(WorldObjectSetUpTest, AUseAndABreakPlayOnceOnAnAnimationSetToLoop) {
+    InteractionLever* lever = nullptr;
+    HitObject* gong = nullptr;
+    StartLevel([&] {
+        lever = &AddLever(AddZone(-2, 20), {0, 0, 5});
+        gong = &SceneObject::Create("Gong").Add<HitObject>();
+        gong->BreakableGameObject = &gong->Object();
+        gong->AnimBreak = AddClip(gong->Object(), "swing", 1);
+        for (const SceneObject* prop : {lever->InteractionObject, gong->BreakableGameObject})
+            prop->Get<Animation>()->DefaultWrap = WrapMode::Loop;
+    });
+    lever->DisableAfterUse = false;
+    lever->DoInteraction(E_InteractionType::On);
+    gong->Break();
+    RunSeconds(1.5f);
+    EXPECT_FALSE(lever->InteractionObject->Get<Animation>()->IsPlaying());
+    EXPECT_FALSE(gong->Object().Get<Animation>()->IsPlaying());
 }
 
 TEST_F(WorldObjectTest, TheLaterOfTwoEquallyNearLeversIsOfferedAndNoOtherKind) {

@@ -115,6 +115,12 @@ TEST_F(MenuShopTest, TheFirstSwordCountsWhateverLevelTheGameHeldAndTheStoryRecor
     EXPECT_EQ(Game::Instance->Money(), 0);
 }
 
+TEST_F(MenuShopTest, ADamagedPurseIsEmptyAsItIsInALevel) {
+    SetInt("ChapterOnlyMoney", -500);
+    Open();
+    EXPECT_EQ(Shop->showcash->Text, "0");
+}
+
 TEST_F(MenuShopTest, TwoFingersInOneFrameCannotOverdraw) {
     SetInt("ChapterOnlyMoney", 1500);
     Open();

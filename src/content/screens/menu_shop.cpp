@@ -97,7 +97,7 @@ void WireCombo(newShopManager& shop, int index, const ScreenLayout& screen, Hand
     offer.PriceText = screen.Find<CanvasText>(ware + "/Price");
     CanvasButton* button = shop.shopsbuttons[index + 1] = screen.Find<CanvasButton>("Buy" + ware);
     // Each of the last combos comes with a sword.
-    button->Object().SetActive(index < newShopManager::kCombos - newShopManager::kSwords);
+    button->Object().SetActive(index < kComboCount - newShopManager::kSwords);
     ShowInPlaceOf(*screen.Find(ware + "/Locked"), button->Object(), screen);
     handlers[Numbered("combo", index + 1) + "inc"] = Calling(shop, &newShopManager::BuyCombo, index);
 }
@@ -126,7 +126,7 @@ void WireMenuShop(const ScreenLayout& screen, Handlers& handlers) {
     LinkPanels(shop, screen);
     WireHealth(shop, screen, handlers);
     for (int i = 0; i < newShopManager::kSwords; ++i) WireSword(shop, i, screen, handlers);
-    for (int i = 0; i < newShopManager::kCombos; ++i) WireCombo(shop, i, screen, handlers);
+    for (int i = 0; i < kComboCount; ++i) WireCombo(shop, i, screen, handlers);
 
     auto& counter = object.Add<ShopCounter>(shop);
     for (const Purse& purse : kPurses) {

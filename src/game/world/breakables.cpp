@@ -23,6 +23,8 @@ float LatestEnd(const std::vector<Effect>& effects) {
 
 }  // namespace
 
+void BreakableObject::Initialize() { PropAnimation(BreakableGameObject).WrapOnce(); }
+
 void BreakableObject::Break() {
     Active = false;
     const float clipLength = PropAnimation(BreakableGameObject).Play(AnimBreak);

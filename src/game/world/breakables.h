@@ -23,6 +23,9 @@ public:
     std::vector<InteractionSound> Sounds;
     bool Active = true;
 
+    void OnCreate() override { Initialize(); }
+    void Initialize();
+
     Vector3 Position() const { return GetTransform().Position(); }
     bool IsActive() const { return Active; }
     virtual void Break();

@@ -17,6 +17,8 @@ void SwitchAll(const std::vector<SceneObject*>& objects, void (SceneObject::*set
 
 }  // namespace
 
+void InteractionGameObject::Start() { PropAnimation(InteractionObject).WrapOnce(); }
+
 void InteractionGameObject::Enable(bool enable) {
     Enabled = enable;
     Object().SetActive(enable && !spent_);

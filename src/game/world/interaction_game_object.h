@@ -32,6 +32,8 @@ public:
     bool InteractionObjectUsable = true;
     bool Enabled = true;
 
+    void Start() override;
+
     Vector3 Position() const { return GetTransform().Position(); }
     bool IsActive() const { return InteractionObjectUsable; }
     bool IsEnabled() const { return Enabled; }

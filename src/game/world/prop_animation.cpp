@@ -7,6 +7,10 @@ namespace lanternfall {
 PropAnimation::PropAnimation(const SceneObject* object)
     : animation_(object ? object->Get<Animation>() : nullptr) {}
 
+void PropAnimation::WrapOnce() const {
+    if (animation_) animation_->DefaultWrap = WrapMode::Once;
+}
+
 float PropAnimation::Play(const Ref<const AnimationClip>& clip) const {
     if (!animation_ || !clip) return 0;
     animation_->Play(clip->Name);

@@ -13,6 +13,8 @@ class PropAnimation {
 public:
     explicit PropAnimation(const SceneObject* object);
 
+    /// Clips without a wrap mode of their own play once, whatever the `Animation` was set to.
+    void WrapOnce() const;
     /// Returns the clip's length.
     float Play(const Ref<const AnimationClip>& clip) const;
     void Queue(const Ref<const AnimationClip>& clip) const;

@@ -36,6 +36,9 @@ struct GuiShopKarmaCaption : GuiRecord<GuiShopKarmaCaption> {
 struct GuiShopComboButtons {
     enum class E_Button { Money, SwordLv, Combo1, Combo2, Combo3, Combo4, Combo5, Combo6 };
     static constexpr int kItems = 8;
+    static constexpr int kHealthItem = static_cast<int>(E_Button::Money);
+    static constexpr int kSwordItem = static_cast<int>(E_Button::SwordLv);
+    static constexpr int kFirstComboItem = static_cast<int>(E_Button::Combo1);
 
     static constexpr std::array _BScreenLeft{0.158f, 0.524f, 0.158f, 0.524f, 0.158f, 0.524f, 0.158f, 0.524f};
     static constexpr std::array _BScreenBottom{0.716f, 0.716f, 0.488f, 0.488f, 0.346f, 0.346f, 0.204f, 0.204f};
