@@ -64,7 +64,7 @@ void ComponentPlayer::Start() {
 }
 
 void ComponentPlayer::Activate(const Transform& /*spawn*/) {
-    stepTime_ = 0;
+    StepTime = 0;
     Owner->BlackBoard.Reset();
     SeedSpawnState(Owner->WorldState);
     BreakCombo();
@@ -78,7 +78,7 @@ void ComponentPlayer::Update() {
         CreateOrderStop();
         return Controls.Update();
     }
-    if (!bufferedOrders_.IsEmpty() && CouldAddnewOrder()) Owner->BlackBoard.OrderAdd(bufferedOrders_.Dequeue());
+    if (!BufferedOrders.IsEmpty() && CouldAddnewOrder()) Owner->BlackBoard.OrderAdd(BufferedOrders.Dequeue());
     Controls.Update();
     HandleButtons();
     if (!Controls.Joystick.Direction.IsZero()) {
@@ -92,8 +92,8 @@ void ComponentPlayer::Update() {
 void ComponentPlayer::PhysicsUpdate() {
     const GameZoneBaze* zone = Mission::CurrentZone();
     const bool nearLever = zone && zone->IsInteractionObjectInRange(Owner->Position(), kUseRange);
-    if (nearLever == std::exchange(useMode_, nearLever)) return;
-    if (useMode_) {
+    if (nearLever == std::exchange(UseMode, nearLever)) return;
+    if (UseMode) {
         GuiManager::Instance->SwitchToUseMode();
         Controls.SwitchToUseMode();
     } else {
@@ -103,10 +103,10 @@ void ComponentPlayer::PhysicsUpdate() {
 }
 
 void ComponentPlayer::AfterUpdate() {
-    PlayFootsteps(*Owner, stepTime_);
-    if (!currentAttackAction_.IsFinished()) return;
-    currentAttackAction_ = {};
-    if (bufferedOrders_.IsEmpty() && Owner->WorldState.Order() != AgentOrder::E_OrderType::E_ATTACK)
+    PlayFootsteps(*Owner, StepTime);
+    if (!CurrentAttackAction.IsFinished()) return;
+    CurrentAttackAction = {};
+    if (BufferedOrders.IsEmpty() && Owner->WorldState.Order() != AgentOrder::E_OrderType::E_ATTACK)
         BreakCombo();
 }
 
@@ -116,7 +116,7 @@ void ComponentPlayer::OnTriggerEnter(Collider& other) {
 
 void ComponentPlayer::HandleAction(AgentAction* action) {
     if (auto* attack = ActionAs<AgentActionAttack>(action)) {
-        currentAttackAction_ = attack;
+        CurrentAttackAction = attack;
         Owner->WorldState.SetWSProperty(E_PropKey::E_ALERTED, true);
     } else if (ActionAs<AgentActionInjury>(action)) {
         OnHurt();

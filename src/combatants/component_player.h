@@ -60,7 +60,7 @@ public:
         return Owner;
     }
     /// A lever is within reach.
-    bool InUseMode() const { return useMode_; }
+    bool InUseMode() const { return UseMode; }
 
     void StopMove(bool stop);
     void Teleport(class Teleport& teleport);
@@ -104,10 +104,10 @@ private:
     float TargetScore(const class Agent& enemy) const;
     Routine HealingUp();
 
-    Queue<AgentOrder*> bufferedOrders_;
-    ActionRef<AgentActionAttack> currentAttackAction_;
-    bool useMode_ = false;
-    float stepTime_ = 0;
+    Queue<AgentOrder*> BufferedOrders;
+    ActionRef<AgentActionAttack> CurrentAttackAction;
+    bool UseMode = false;
+    float StepTime = 0;
 };
 
 /// How everybody reaches the scene's player.

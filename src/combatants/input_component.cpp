@@ -51,7 +51,7 @@ void InputComponent::OnDestroy() {
 }
 
 void InputComponent::SendToReceivers(const TouchEvent& touch) const {
-    for (InputInterface* receiver : receivers_) receiver->ReceiveInput(touch);
+    for (InputInterface* receiver : Receivers) receiver->ReceiveInput(touch);
 }
 
 void InputComponent::TouchBegin(const Touch& touch) {

@@ -49,7 +49,7 @@ public:
     void OnDestroy() override;
 
     /// The receiver must live as long as the scene.
-    void AddReceiver(InputInterface& inputReceiver) { receivers_.push_back(&inputReceiver); }
+    void AddReceiver(InputInterface& inputReceiver) { Receivers.push_back(&inputReceiver); }
     void SendToReceivers(const TouchEvent& touch) const;
 
 private:
@@ -57,7 +57,7 @@ private:
     TouchEvent* TouchUpdate(const Touch& touch);
     void TouchEnd(const Touch& touch);
 
-    std::vector<InputInterface*> receivers_;
+    std::vector<InputInterface*> Receivers;
 };
 
 }  // namespace lanternfall

@@ -60,7 +60,7 @@ Name PlayerControls::FirstPressed(Name first, Name last) const {
 }
 
 void PlayerControls::Start() {
-    if (const Camera* camera = Camera::Main()) mainCameraTransfom_ = &camera->GetTransform();
+    if (const Camera* camera = Camera::Main()) MainCameraTransfom = &camera->GetTransform();
     PlayerControls& buttons = *this;
     for (int i = Index(Name::AttackX); i <= Index(Name::Use); ++i) Buttons[i] = Button(Vector2{});
     buttons[Name::Shop] = Button(GuiButtonShop::Instance().Center());
@@ -159,7 +159,7 @@ void PlayerControls::MoveStick(Vector2 position) {
     const float length = offset.Length();
     GuiManager::Instance->JoystickUpdate(length > Joystick.Radius() ? offset.Normalized() * Joystick.Radius()
                                                                     : offset);
-    const float yaw = mainCameraTransfom_ ? mainCameraTransfom_->Rotation().Yaw() : 0;
+    const float yaw = MainCameraTransfom ? MainCameraTransfom->Rotation().Yaw() : 0;
     const Vector3 direction = Quaternion::FromYaw(yaw) * Vector3{offset.x, 0, offset.y}.Normalized();
     Joystick.Direction = length > Joystick.DeadZone() ? direction : Vector3::Zero();
     Joystick.Force = Clamp01((length - Joystick.DeadZone()) / (Joystick.Radius() - Joystick.DeadZone()));

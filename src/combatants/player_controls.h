@@ -115,7 +115,7 @@ private:
     void SwitchPlayInput(bool attacks, bool use);
     void SwitchRange(E_ButtonsName first, E_ButtonsName last, bool on);
 
-    const Transform* mainCameraTransfom_ = nullptr;
+    const Transform* MainCameraTransfom = nullptr;
 };
 
 }  // namespace lanternfall

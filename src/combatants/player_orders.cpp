@@ -86,7 +86,7 @@ void ComponentPlayer::OfferShopItem(bool affordable, int item) {
 }
 
 bool ComponentPlayer::CouldBufferNewOrder() const {
-    return bufferedOrders_.IsEmpty() && currentAttackAction_.IsSet();
+    return BufferedOrders.IsEmpty() && CurrentAttackAction.IsSet();
 }
 
 bool ComponentPlayer::CouldAddnewOrder() const {
@@ -99,7 +99,7 @@ bool ComponentPlayer::CouldAddnewOrder() const {
 }
 
 void ComponentPlayer::ClearBufferedOrder() {
-    while (AgentOrder* order = bufferedOrders_.Dequeue()) AgentOrderFactory::Return(order);
+    while (AgentOrder* order = BufferedOrders.Dequeue()) AgentOrderFactory::Return(order);
 }
 
 Vector3 ComponentPlayer::WishedDirection() const {
@@ -125,7 +125,7 @@ void ComponentPlayer::CreateOrderAttack(E_AttackType type) {
     order->Direction = WishedDirection();
     order->AnimAttackData = ProcessCombo(type);
     order->Target = GetBestTarget(false);
-    atOnce ? Owner->BlackBoard.OrderAdd(order) : bufferedOrders_.Enqueue(order);
+    atOnce ? Owner->BlackBoard.OrderAdd(order) : BufferedOrders.Enqueue(order);
 }
 
 void ComponentPlayer::CreateOrderDodge() {

@@ -40,7 +40,7 @@ void Game::OnCreate() {
 }
 
 void Game::PhysicsUpdate() {
-    if (hits_ > 0 && timeToClearHits_ < Time::SinceLevelLoad()) SetHits(0);
+    if (hits_ > 0 && TimeToClearHits < Time::SinceLevelLoad()) SetHits(0);
 }
 
 void Game::SetMoney(int money) {
@@ -50,7 +50,7 @@ void Game::SetMoney(int money) {
 
 void Game::SetHits(int hits) {
     hits_ = hits;
-    timeToClearHits_ = Time::SinceLevelLoad() + kHitSeriesSeconds;
+    TimeToClearHits = Time::SinceLevelLoad() + kHitSeriesSeconds;
     if (GameState == E_GameState::Game && GuiManager::Instance) GuiManager::Instance->SetHitsCount(hits);
 }
 

@@ -152,7 +152,7 @@ private:
     E_GameType gameType_ = E_GameType::ChapterOnly;
     int money_ = 3000;
     int hits_ = 90000;
-    float timeToClearHits_ = 0;
+    float TimeToClearHits = 0;
     int numberOfDeath_ = 0;
     Vector2 buttonXPositon_;
     Vector2 buttonOPositon_;

@@ -87,8 +87,8 @@ void GameZoneDojo::EndOfDojo() {
     Mission::Instance->EndOfMission(true);
 }
 
-void SpawnDojo::OnCreate() { myGameZone_ = Object().Parent()->Get<GameZone>(); }
+void SpawnDojo::OnCreate() { MyGameZone = Object().Parent()->Get<GameZone>(); }
 
-void SpawnDojo::Spawn(const Round& round) { StartSpawning(*this, *myGameZone_, round.SpawnRounds); }
+void SpawnDojo::Spawn(const Round& round) { StartSpawning(*this, *MyGameZone, round.SpawnRounds); }
 
 }  // namespace lanternfall

@@ -68,7 +68,7 @@ public:
     void Spawn(const Round& round);
 
 private:
-    GameZone* myGameZone_ = nullptr;
+    GameZone* MyGameZone = nullptr;
 };
 
 }  // namespace lanternfall

@@ -7,7 +7,7 @@
 
 namespace lanternfall {
 
-void SpawnZone::OnCreate() { myGameZone_ = Object().Parent()->Get<GameZone>(); }
+void SpawnZone::OnCreate() { MyGameZone = Object().Parent()->Get<GameZone>(); }
 
 void SpawnZone::ForBothLocks(void (PadLock::*operation)()) {
     for (PadLock* lock : {LockIn, LockOut}) {
@@ -25,9 +25,9 @@ void SpawnZone::Restart() {
 
 void SpawnZone::OnTriggerEnter(Collider& other) {
     if (State != E_State::E_WAITING_FOR_START || !Player::Is(other)) return;
-    myGameZone_->SetInProgress();
-    myGameZone_->EnableAllActiveInteraction(false);
-    StartSpawning(*this, *myGameZone_, SpawnRounds);
+    MyGameZone->SetInProgress();
+    MyGameZone->EnableAllActiveInteraction(false);
+    StartSpawning(*this, *MyGameZone, SpawnRounds);
     ForBothLocks(&PadLock::Lock);
     Mission::Instance->PlayActionMusic();
 }
@@ -36,7 +36,7 @@ void SpawnZone::PhysicsUpdate() {
     if (!CountSurvivors()) return;
     if (LockOut) LockOut->Unlock();
     Mission::Instance->PlayCalmMusic();
-    myGameZone_->EnableAllActiveInteraction(true);
+    MyGameZone->EnableAllActiveInteraction(true);
 }
 
 }  // namespace lanternfall

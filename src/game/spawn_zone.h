@@ -29,7 +29,7 @@ public:
 private:
     void ForBothLocks(void (PadLock::*operation)());
 
-    GameZone* myGameZone_ = nullptr;
+    GameZone* MyGameZone = nullptr;
 };
 
 }  // namespace lanternfall

@@ -43,24 +43,24 @@ void AdsManager::Start() {
 }
 
 void AdsManager::Update() {
-    if (!adView_ || Screen::Orientation() == currentScreenOrientation_) return;
-    SetAdViewPosition(currentAdViewPosition_);
-    currentScreenOrientation_ = Screen::Orientation();
+    if (!adView || Screen::Orientation() == currentScreenOrientation) return;
+    SetAdViewPosition(currentAdViewPosition);
+    currentScreenOrientation = Screen::Orientation();
 }
 
 void AdsManager::OnDestroy() {
-    if (interstitialAd_) interstitialAd_->Dispose();
+    if (interstitialAd) interstitialAd->Dispose();
     Log::Info("InterstitialAdTest was destroyed!");
 }
 
 void AdsManager::LoadInterstitial() {
-    interstitialAd_ = Network().CreateInterstitial(Application::Setting("adInterstitialPlacement"));
-    isLoaded_ = false;
-    InterstitialAd& ad = *interstitialAd_;
+    interstitialAd = Network().CreateInterstitial(Application::Setting("adInterstitialPlacement"));
+    isLoaded = false;
+    InterstitialAd& ad = *interstitialAd;
     ad.Register(Object());
     ad.OnLoaded = [this] {
         Log::Info("Interstitial ad loaded.");
-        isLoaded_ = true;
+        isLoaded = true;
         didClose = false;
     };
     ad.OnFailed = [](const std::string& error) {
@@ -78,14 +78,14 @@ void AdsManager::LoadInterstitial() {
 }
 
 void AdsManager::ShowInterstitial() {
-    if (!isLoaded_) return LoadInterstitial();
-    interstitialAd_->Show();
-    isLoaded_ = false;
+    if (!isLoaded) return LoadInterstitial();
+    interstitialAd->Show();
+    isLoaded = false;
     CallLater("LoadInterstitial", &AdsManager::LoadInterstitial, kReloadSeconds);
 }
 
 void AdsManager::ShowInterstitialOrEngineAd() {
-    const bool hasInterstitial = isLoaded_;
+    const bool hasInterstitial = isLoaded;
     ShowInterstitial();
     if (!hasInterstitial) ShowEngineAd();
 }
@@ -95,16 +95,16 @@ void AdsManager::ShowEngineAdOrInterstitial() {
 }
 
 void AdsManager::LoadBanner() {
-    if (adView_) adView_->Dispose();
-    adView_ = Network().CreateBanner(Application::Setting("adBannerPlacement"), kBannerHeight);
-    adView_->Register(Object());
+    if (adView) adView->Dispose();
+    adView = Network().CreateBanner(Application::Setting("adBannerPlacement"), kBannerHeight);
+    adView->Register(Object());
     SetAdViewPosition(AdPosition::Top);
-    adView_->OnLoaded = [this] { currentScreenOrientation_ = Screen::Orientation(); };
-    adView_->Load();
+    adView->OnLoaded = [this] { currentScreenOrientation = Screen::Orientation(); };
+    adView->Load();
 }
 
 void AdsManager::ChangePosition() {
-    switch (currentAdViewPosition_) {
+    switch (currentAdViewPosition) {
         case AdPosition::Custom: return SetAdViewPosition(AdPosition::Top);
         case AdPosition::Top: return SetAdViewPosition(AdPosition::Bottom);
         case AdPosition::Bottom: return SetAdViewPosition(AdPosition::Custom);
@@ -112,13 +112,13 @@ void AdsManager::ChangePosition() {
 }
 
 void AdsManager::SetAdViewPosition(AdPosition position) {
-    if (!adView_) return;
-    position == AdPosition::Custom ? adView_->ShowAt(0, 100) : adView_->Show(position);
-    currentAdViewPosition_ = position;
+    if (!adView) return;
+    position == AdPosition::Custom ? adView->ShowAt(0, 100) : adView->Show(position);
+    currentAdViewPosition = position;
 }
 
 void AdsManager::BannerDestroy() {
-    if (adView_) std::exchange(adView_, nullptr)->Dispose();
+    if (adView) std::exchange(adView, nullptr)->Dispose();
     Log::Info("AdViewTest was destroyed!");
 }
 

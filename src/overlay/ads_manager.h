@@ -42,11 +42,11 @@ public:
 private:
     static inline Handle<AdsManager> _instance;
 
-    std::shared_ptr<InterstitialAd> interstitialAd_;
-    bool isLoaded_ = false;
-    std::shared_ptr<BannerAd> adView_;
-    AdPosition currentAdViewPosition_ = AdPosition::Top;
-    ScreenOrientation currentScreenOrientation_ = ScreenOrientation::Landscape;
+    std::shared_ptr<InterstitialAd> interstitialAd;
+    bool isLoaded = false;
+    std::shared_ptr<BannerAd> adView;
+    AdPosition currentAdViewPosition = AdPosition::Top;
+    ScreenOrientation currentScreenOrientation = ScreenOrientation::Landscape;
 };
 
 }  // namespace lanternfall

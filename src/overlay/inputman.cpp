@@ -49,10 +49,10 @@ void inputman::Start() {
 }
 
 void inputman::Update() {
-    if (!aaa_) aaa_ = FindPlayer();
-    if (aaa_) {
-        healthslider->SetValue(aaa_->BlackBoard.Health);
-        healthtext->Text = std::to_string(static_cast<int>(aaa_->BlackBoard.Health));
+    if (!aaa) aaa = FindPlayer();
+    if (aaa) {
+        healthslider->SetValue(aaa->BlackBoard.Health);
+        healthtext->Text = std::to_string(static_cast<int>(aaa->BlackBoard.Health));
     }
     moneyrealtime->Text = std::to_string(Game::Instance->Money());
     AnswerVideo();

@@ -89,7 +89,7 @@ private:
     void AnswerVideo();
     void Click() const;
 
-    Agent* aaa_ = nullptr;
+    Agent* aaa = nullptr;
 };
 
 }  // namespace lanternfall

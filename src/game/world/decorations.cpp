@@ -14,28 +14,28 @@ bool IsOutOfSight(const MeshRenderer* mesh) { return mesh && !mesh->IsVisible();
 
 }  // namespace
 
-void RotateObject::Start() { mesh_ = Object().Get<MeshRenderer>(); }
+void RotateObject::Start() { Mesh = Object().Get<MeshRenderer>(); }
 
 void RotateObject::Update() {
-    if (IsOutOfSight(mesh_)) return;
+    if (IsOutOfSight(Mesh)) return;
     GetTransform().Rotate(Vector3{RotationSpeedX, RotationSpeedY, RotationSpeedZ} * Time::Delta());
 }
 
-void ScaleAnimationOnObject::Start() { mesh_ = Object().Get<MeshRenderer>(); }
+void ScaleAnimationOnObject::Start() { Mesh = Object().Get<MeshRenderer>(); }
 
 void ScaleAnimationOnObject::Update() {
-    if (IsOutOfSight(mesh_)) return;
-    scaleTime_ += Speed * Time::Delta();
-    const float swing = Type == Scaletype::Sinerp ? std::sin(scaleTime_ * kPi) : std::cos(scaleTime_ * kPi);
-    GetTransform().SetLocalScale(center_ + ScalePeek * swing);
+    if (IsOutOfSight(Mesh)) return;
+    ScaleTime += Speed * Time::Delta();
+    const float swing = Type == Scaletype::Sinerp ? std::sin(ScaleTime * kPi) : std::cos(ScaleTime * kPi);
+    GetTransform().SetLocalScale(Center + ScalePeek * swing);
 }
 
 void AudioListenerBehaviour::Start() {
-    if (const Camera* camera = Camera::Main()) cameraTransform_ = &camera->GetTransform();
+    if (const Camera* camera = Camera::Main()) CameraTransform = &camera->GetTransform();
 }
 
 void AudioListenerBehaviour::AfterUpdate() {
-    if (cameraTransform_) GetTransform().SetRotation(cameraTransform_->Rotation());
+    if (CameraTransform) GetTransform().SetRotation(CameraTransform->Rotation());
 }
 
 void DestroyOn3G::OnCreate() {

@@ -18,7 +18,7 @@ public:
     void Update() override;
 
 private:
-    const MeshRenderer* mesh_ = nullptr;
+    const MeshRenderer* Mesh = nullptr;
 };
 
 /// Pulses its object's scale while it is seen.
@@ -31,14 +31,14 @@ public:
     Scaletype Type = Scaletype::Sinerp;
     float Speed = 1;
 
-    void OnCreate() override { center_ = GetTransform().LocalScale(); }
+    void OnCreate() override { Center = GetTransform().LocalScale(); }
     void Start() override;
     void Update() override;
 
 private:
-    const MeshRenderer* mesh_ = nullptr;
-    Vector3 center_;
-    float scaleTime_ = 0;
+    const MeshRenderer* Mesh = nullptr;
+    Vector3 Center;
+    float ScaleTime = 0;
 };
 
 /// Turns the ears with the camera, wherever they are placed.
@@ -48,7 +48,7 @@ public:
     void AfterUpdate() override;
 
 private:
-    const Transform* cameraTransform_ = nullptr;
+    const Transform* CameraTransform = nullptr;
 };
 
 /// Removes a decoration that a weak device cannot afford.

@@ -11,8 +11,8 @@ namespace lanternfall {
 
 void ObjectDamage::Update() {
     Agent& player = *Player::Instance->Owner;
-    if (testTime_ >= Time::SinceLevelLoad() || !PointInsideObject(player.Position())) return;
-    testTime_ = Time::SinceLevelLoad() + NextDamageDelay;
+    if (TestTime >= Time::SinceLevelLoad() || !PointInsideObject(player.Position())) return;
+    TestTime = Time::SinceLevelLoad() + NextDamageDelay;
     if (const auto* audio = Object().Get<AudioSource>()) audio->PlayOneShot(Random::Pick(SoundHit));
     player.ReceiveEnviromentDamage(Damage, player.Forward() * -2);
 }

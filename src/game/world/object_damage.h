@@ -25,7 +25,7 @@ public:
     bool PointInsideObject(Vector3 point) const;
 
 private:
-    float testTime_ = 0;
+    float TestTime = 0;
 };
 
 }  // namespace lanternfall
