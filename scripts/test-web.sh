@@ -7,4 +7,4 @@ scripts/install-packages.sh game web browser
 scripts/build.sh web
 cd tests/browser
 npm install --no-package-lock --no-audit --no-fund --ignore-scripts --loglevel=error
-node --test-reporter=spec phone_test.mjs
+node phone_test.mjs

@@ -45,9 +45,10 @@ public:
 };
 
 TEST_F(ComicsTest, EveryComicIsReadByTouchesAndLeadsOn) {
-    const std::pair<const char*, const char*> comics[] = {
-        {"Comics01", "level0"},    {"Comics02", "level01b1"}, {"Comics03", "level01b3"}, {"Comics04", "level02a1"},
-        {"Comics05", "level02a3"}, {"Comics06", "level03a1"}, {"Comics07", "level03a4"}, {"comics08", "MainMenu"}};
+    const std::pair<const char*, const char*> comics[] = {{"Comics01", "level0"},    {"Comics02", "level01b1"},
+                                                          {"Comics03", "level01b3"}, {"Comics04", "level02a1"},
+                                                          {"Comics05", "level02a3"}, {"Comics06", "level03a1"},
+                                                          {"Comics07", "level03a4"}, {"comics08", "MainMenu"}};
     std::set<std::string> captions;
     for (const auto& [scene, next] : comics) {
         SCOPED_TRACE(scene);
@@ -87,7 +88,8 @@ TEST_F(ComicsTest, TheButtonsAreLargeAndApartOnEveryScreen) {
         UseScreen(width);
         Open("Comics01");
         float taken = 0;
-        for (const SceneObject* button : {Comic().ButtonRewind, Comic().ButtonPrev, Comic().ButtonNext, Comic().ButtonGame}) {
+        for (const SceneObject* button :
+             {Comic().ButtonRewind, Comic().ButtonPrev, Comic().ButtonNext, Comic().ButtonGame}) {
             const Rect area = AreaOf(button);
             EXPECT_GE(std::min(area.Width, area.Height), 0.11f * Screen::Area().Height) << button->Name;
             EXPECT_GE(area.x, std::exchange(taken, area.x + area.Width)) << button->Name << " at " << width;

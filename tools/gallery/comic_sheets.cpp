@@ -53,7 +53,8 @@ void DrawComic(const ComicOptions& options) {
 
 void AddComicSheets(CLI::App& app) {
     const auto options = std::make_shared<ComicOptions>();
-    CLI::App& command = *app.add_subcommand("comic", "The pictures and captions of a comic, with what each costs");
+    CLI::App& command =
+        *app.add_subcommand("comic", "The pictures and captions of a comic, with what each costs");
     command.add_option("scene", options->Scene, "Such as Comics01")->required();
     command.add_option("-o,--output", options->Output, "The PNG to write")->required();
     command.add_option("--assets", options->Assets, "The baked assets");

@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include <CLI/CLI.hpp>
 #include <iostream>
 
@@ -111,6 +113,9 @@ int Simulate(const SimOptions& options, const std::vector<Shot>& shots) {
 int main(int argc, char** argv) {
     using namespace lanternfall;
     constexpr float kStoryLimit = 4 * 3600;
+    // With a fixed threshold, a finished level's meshes go back to the system instead of riddling the heap.
+    constexpr int kOwnMappingFrom = 64 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingFrom);
     SimOptions options;
     std::vector<Shot> shots;
     try {

@@ -19,7 +19,10 @@ namespace {
 class PageKeeper : public Behaviour {
 public:
     PageKeeper(const ComixLevel& comic, DataNode pages, Camera& camera, CanvasText& caption)
-        : comic_(comic), pages_(std::move(pages)), camera_(camera), caption_(caption),
+        : comic_(comic),
+          pages_(std::move(pages)),
+          camera_(camera),
+          caption_(caption),
           cue_(comic.Background->FindChild("Cue")->GetTransform()) {
         Show(0);
     }

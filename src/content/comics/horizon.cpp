@@ -30,7 +30,9 @@ void AddSky(MeshBuilder& mesh, Color fog, Color glow, Color zenith) {
     constexpr int kSides = 24;
     constexpr float kHeights[] = {-90, -30, 0, 7, 26, 55, 90};
     const Color colors[] = {fog, fog, fog, glow, zenith, zenith.Shaded(0.8f), zenith.Shaded(0.7f)};
-    const auto point = [&](int ring, int i) { return Towards(360.0f * i / kSides, kHeights[ring]) * kSkyRadius; };
+    const auto point = [&](int ring, int i) {
+        return Towards(360.0f * i / kSides, kHeights[ring]) * kSkyRadius;
+    };
     for (int ring = 0; ring + 1 < std::ssize(kHeights); ++ring)
         AddBand(mesh, kSides, point, ring, colors[ring], colors[ring + 1]);
 }
@@ -38,7 +40,8 @@ void AddSky(MeshBuilder& mesh, Color fog, Color glow, Color zenith) {
 void AddDisc(MeshBuilder& mesh, Vector3 direction, float degrees, int sides, Color color) {
     const Quaternion facing = Quaternion::LookRotation(direction);
     const auto rim = [&](int i) {
-        return facing * Quaternion::Euler({0, 0, 360.0f * i / sides}) * Towards(0, degrees) * (kSkyRadius * 0.9f);
+        return facing * Quaternion::Euler({0, 0, 360.0f * i / sides}) * Towards(0, degrees) *
+               (kSkyRadius * 0.9f);
     };
     for (int i = 1; i + 1 < sides; ++i) mesh.Triangle(rim(0), rim(i), rim(i + 1), color);
 }
@@ -46,7 +49,7 @@ void AddDisc(MeshBuilder& mesh, Vector3 direction, float degrees, int sides, Col
 void AddStars(MeshBuilder& mesh, int count, RandomSource& random) {
     for (int i = 0; i < count; ++i) {
         const float bearing = random.Range(0.0f, 360.0f);
-        const Vector3 direction = Towards(bearing, random.Range(7.0f, 55.0f)) ;
+        const Vector3 direction = Towards(bearing, random.Range(7.0f, 55.0f));
         AddDisc(mesh, direction, random.Range(0.05f, 0.12f), 4, Color::FromHex(0xdcdcf0));
     }
 }
@@ -80,7 +83,8 @@ void AddMountain(MeshBuilder& mesh, Vector3 peak, Color fog, Color rock, Color s
     AddBand(mountain, kSides, point, 2, snow.Shaded(0.9f), snow);
     for (Facet& facet : mountain.Facets) {
         for (int i = 0; i < 3; ++i) {
-            if (facet.Colors[i] != fog) facet.Colors[i] = facet.Colors[i].Shaded(0.92f - 0.2f * facet.Normal().x);
+            if (facet.Colors[i] != fog)
+                facet.Colors[i] = facet.Colors[i].Shaded(0.92f - 0.2f * facet.Normal().x);
         }
     }
     mesh.Append(mountain);
