@@ -57,6 +57,13 @@ TEST_F(GoalsTest, TheAttackNeedsAMoodItsTurnAndAFreeLine) {
     EXPECT_GT(RelevancyOf(Goal::E_KILL_TARGET), 0);
 }
 
+TEST_F(GoalsTest, NoAttackIsWantedOnceTheTargetIsGoneThoughTheEyesHaveNotNoticed) {
+    Board.Berserk = 30;
+    ASSERT_GT(RelevancyOf(Goal::E_KILL_TARGET), 0);
+    Board.DesiredTarget = nullptr;
+    EXPECT_EQ(RelevancyOf(Goal::E_KILL_TARGET), 0);
+}
+
 TEST_F(GoalsTest, FearBacksOffOnlyAsFarAsThereIsGround) {
     constexpr float kEdge = 100;
     Board.GOAP_CombatMoveBackwardRelevancy = 1;

@@ -94,6 +94,8 @@ float GOAPGoalKillTarget::Relevancy() const {
     // A longer weapon reaches past a comrade.
     constexpr float kLongWeaponRange = 3;
     const BlackBoard& board = Board();
+    // The blackboard forgets a dead target a moment before the eyes call off the attack.
+    if (!board.DesiredTarget) return 0;
     if (!State().IsTrue(E_IN_COMBAT_RANGE) || !State().IsTrue(E_ATTACK_TARGET)) return 0;
     if (MustWaitForTurn(board)) return 0;
     const float fury = std::max(ShareOf(board.Rage, board.RageMax), ShareOf(board.Berserk, board.BerserkMax));
