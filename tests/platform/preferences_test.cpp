@@ -1,13 +1,46 @@
 #include "platform/storage/preferences.h"
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <limits>
+#include <nlohmann/json.hpp>
+#include <set>
 
 #include "support/engine_test.h"
+
+namespace lanternfall {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// The folders flushed to disk while a test watches, each with what the saved game held at that moment.
+struct FolderFlushes {
+    std::string Game;
+    std::vector<std::pair<std::string, std::string>> Seen;
+};
+FolderFlushes* watching = nullptr;
+
+}  // namespace
+}  // namespace lanternfall
+
+/// Stands in for the system's call, so that a test sees which folders a save flushes and when.
+extern "C" int fsync(int handle) {
+    using namespace lanternfall;
+    struct stat status {};
+    if (watching && fstat(handle, &status) == 0 && S_ISDIR(status.st_mode)) {
+        std::ifstream game(watching->Game, std::ios::binary);
+        watching->Seen.emplace_back(fs::read_symlink("/proc/self/fd/" + std::to_string(handle)),
+                                    std::string(std::istreambuf_iterator<char>(game), {}));
+    }
+    return static_cast<int>(syscall(SYS_fsync, handle));
+}
 
 namespace lanternfall {
 namespace {
@@ -21,8 +54,21 @@ protected:
         Restart({.Storage = MakeFileStorage(Folder.Path(file))});
     }
 
+    /// Every name in a folder of the test's, so that a test sees all that a save left behind.
+    std::set<std::string> Names(std::string_view folder = {}) const {
+        std::set<std::string> names;
+        for (const fs::directory_entry& entry : fs::directory_iterator(Folder.Path(folder)))
+            names.insert(entry.path().filename());
+        return names;
+    }
+
     TemporaryFolder Folder;
 };
+
+/// The name a save of this process writes first.
+std::string TemporaryOf(const std::string& file, pid_t process = getpid()) {
+    return file + ".tmp-" + std::to_string(process);
+}
 
 TEST_F(PreferencesTest, TheFrameThatChangesAValueWritesItAndKeepsTheLastFile) {
     Launch();
@@ -83,14 +129,158 @@ TEST_F(PreferencesTest, AFailedWriteIsLoggedOnceAndTriedAgain) {
     EXPECT_EQ(Folder.Read("blocked/save.json"), Preferences::Text());
 }
 
-TEST_F(PreferencesTest, AFullDiskLeavesTheOldGameWhole) {
+TEST_F(PreferencesTest, AWriteCutShortLeavesTheOldGameWhole) {
     Folder.Write("save.json", R"({"Money": 50})");
-    std::filesystem::create_symlink("/dev/full", Folder.Path("save.json.tmp"));
     Launch();
-    Preferences::SetInt("Money", 60);
+    Preferences::SetString("Name", std::string(1000, 'x'));
+    // Files may grow to a few bytes only, so the save stops partway as on a full disk.
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit small{16, limit.rlim_max};
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &small);
     RunFrames();
-    EXPECT_EQ(CountLogged("No space left"), 1);
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_EQ(CountLogged("File too large"), 1);
     EXPECT_EQ(Folder.Read("save.json"), R"({"Money": 50})");
+    EXPECT_EQ(Names(), std::set<std::string>{"save.json"});
+}
+
+TEST_F(PreferencesTest, TheTemporaryFileIsAlwaysANewFileOfItsOwn) {
+    Folder.Write("notes.txt", "notes");
+    const std::string mine = TemporaryOf("save.json");
+    for (const std::string& name : {std::string("save.json.tmp"), mine})
+        fs::create_symlink("notes.txt", Folder.Path(name));
+    // What games that have ended left behind is swept away; the file of a game still running is not.
+    const pid_t ended = fork();
+    if (ended == 0) _exit(0);
+    waitpid(ended, nullptr, 0);
+    const std::string running = TemporaryOf("save.json", getppid());
+    Folder.Write(TemporaryOf("save.json", ended), "{");
+    Folder.Write(running, "{");
+    Launch();
+    Preferences::SetInt("Money", 5);
+    RunFrames();
+    EXPECT_EQ(Folder.Read("notes.txt"), "notes");
+    EXPECT_EQ(Folder.Read("save.json"), Preferences::Text());
+    EXPECT_EQ(Names(), (std::set<std::string>{"notes.txt", "save.json", "save.json.tmp", running}));
+}
+
+TEST_F(PreferencesTest, TwoGamesOnOneFileNeverMixTheirSaves) {
+    Folder.Write("save.json", R"({"First": 0, "Last": 0})");
+    Launch();
+    std::vector<pid_t> writers;
+    for (int writer = 0; writer < 2; ++writer) {
+        const pid_t process = fork();
+        ASSERT_GE(process, 0);
+        for (int count = 1; process == 0; ++count) {
+            Preferences::SetInt("First", count);
+            Preferences::SetInt("Last", count);
+            RunFrames();
+            if (count == 200) _exit(CountLogged("cannot save"));
+        }
+        writers.push_back(process);
+    }
+    // What a third game would read at any moment while the two save.
+    int reads = 0;
+    int torn = 0;
+    std::vector<int> failures;
+    while (failures.size() < writers.size()) {
+        const nlohmann::json game = nlohmann::json::parse(Folder.Read("save.json"), nullptr, false);
+        torn += !game.is_object() || game.value("First", -1) != game.value("Last", -2);
+        ++reads;
+        for (pid_t& writer : writers) {
+            int status = 0;
+            if (writer > 0 && waitpid(writer, &status, WNOHANG) == writer) {
+                failures.push_back(WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+                writer = 0;
+            }
+        }
+    }
+    EXPECT_EQ(torn, 0) << "of " << reads << " reads";
+    EXPECT_EQ(failures, std::vector<int>(2, 0));
+    EXPECT_EQ(Names(), (std::set<std::string>{"save.json", "save.json.bak"}));
+}
+
+TEST_F(PreferencesTest, AFolderOrALinkBesideTheGameDoesNotStopItsSave) {
+    struct Case {
+        const char* Name;
+        bool IsFolder;
+        /// How many times the save warns that it names, in two saves.
+        int Warnings;
+    };
+    const Case cases[] = {{"save.json.bak", true, 1}, {"save.json.tmp", true, 0}, {"save.json.bak", false, 0}};
+    int number = 0;
+    for (const Case& test : cases) {
+        const std::string folder = "case" + std::to_string(++number);
+        const std::string obstacle = Folder.Path(folder + "/" + test.Name);
+        fs::create_directories(Folder.Path(folder));
+        // A link here leads to a file that nothing may create.
+        if (test.IsFolder)
+            fs::create_directory(obstacle);
+        else
+            fs::create_symlink("notes.txt", obstacle);
+        Logged.clear();
+        Launch(folder + "/save.json");
+        Preferences::SetInt("Money", 1);
+        RunFrames();
+        const std::string first = Preferences::Text();
+        Preferences::SetInt("Money", 2);
+        RunFrames();
+        EXPECT_EQ(Folder.Read(folder + "/save.json"), Preferences::Text()) << obstacle;
+        EXPECT_EQ(CountLogged("cannot save"), 0) << obstacle;
+        EXPECT_EQ(CountLogged(obstacle + ":"), test.Warnings) << obstacle;
+        EXPECT_EQ(fs::is_directory(fs::symlink_status(obstacle)), test.IsFolder) << obstacle;
+        EXPECT_FALSE(fs::exists(Folder.Path(folder + "/notes.txt")));
+        if (!test.IsFolder) {
+            EXPECT_EQ(Folder.Read(folder + "/save.json.bak"), first);
+        }
+    }
+}
+
+TEST_F(PreferencesTest, ALinkAtTheSavesNameIsKeptAndTheSaveLandsBesideItsTarget) {
+    fs::create_directory(Folder.Path("synced"));
+    fs::create_symlink(Folder.Path("synced/game.json"), Folder.Path("chain"));
+    fs::create_symlink("chain", Folder.Path("save.json"));
+    Launch();
+    Preferences::SetInt("Money", 1);
+    RunFrames();
+    const std::string first = Preferences::Text();
+    Preferences::SetInt("Money", 2);
+    RunFrames();
+    EXPECT_TRUE(fs::is_symlink(Folder.Path("save.json")));
+    EXPECT_EQ(Names(), (std::set<std::string>{"chain", "save.json", "synced"}));
+    EXPECT_EQ(Names("synced"), (std::set<std::string>{"game.json", "game.json.bak"}));
+    EXPECT_EQ(Folder.Read("synced/game.json"), Preferences::Text());
+    EXPECT_EQ(Folder.Read("synced/game.json.bak"), first);
+
+    // A damaged game is moved aside where it is, and the link still leads to the next save.
+    Folder.Write("synced/game.json", "{");
+    Launch();
+    EXPECT_EQ(Preferences::GetInt("Money"), 1);
+    EXPECT_EQ(CountLogged("synced/game.json is damaged"), 1);
+    RunFrames();
+    EXPECT_TRUE(fs::is_symlink(Folder.Path("save.json")));
+    EXPECT_EQ(Folder.Read("synced/game.json.damaged"), "{");
+    EXPECT_EQ(Folder.Read("synced/game.json"), Preferences::Text());
+}
+
+TEST_F(PreferencesTest, TheFolderIsFlushedOnceTheNewNameIsInIt) {
+    fs::create_directory(Folder.Path("synced"));
+    fs::create_symlink("synced/game.json", Folder.Path("link.json"));
+    const std::pair<const char*, const char*> cases[] = {{"save.json", ""}, {"link.json", "synced"}};
+    for (const auto& [file, folder] : cases) {
+        Launch(file);
+        FolderFlushes flushes{.Game = Folder.Path(file)};
+        watching = &flushes;
+        Preferences::SetString("Level", file);
+        RunFrames();
+        watching = nullptr;
+        ASSERT_FALSE(flushes.Seen.empty()) << file;
+        EXPECT_TRUE(fs::equivalent(flushes.Seen.back().first, Folder.Path(folder))) << file;
+        EXPECT_EQ(flushes.Seen.back().second, Preferences::Text()) << file;
+    }
 }
 
 TEST_F(PreferencesTest, AProcessKilledInMidSaveLeavesTheOldGameOrTheNew) {

@@ -2,11 +2,14 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 
+#include "platform/log.h"
 #include "platform/storage/preference_storage.h"
 
 namespace lanternfall {
@@ -16,34 +19,110 @@ namespace fs = std::filesystem;
 
 /// A real saved game is a few kilobytes; a larger file is not read into memory.
 constexpr std::uintmax_t kLargestFile = 4 << 20;
+/// A chain of links longer than this is taken for a loop.
+constexpr int kLongestChain = 40;
+/// Followed by the number of the process that writes it, so that two games never share one.
+constexpr std::string_view kTemporary = ".tmp-";
 
 bool Exists(const std::string& path) {
     std::error_code error;
     return fs::exists(fs::symlink_status(path, error));
 }
 
-/// False with `errno` set.
-bool WriteToDisk(const std::string& path, const std::string& text) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) return false;
-    const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size() &&
-                         std::fflush(file) == 0 && fsync(fileno(file)) == 0;
+/// The path and what went wrong with it, from `errno`.
+std::string Failure(const std::string& path) { return path + ": " + std::strerror(errno); }
+
+/// The file at the end of the links at `path`. Saving in its folder keeps the links, which a user may have
+/// made to keep the game in a folder of their choice.
+std::string FollowLinks(const std::string& path) {
+    std::error_code notALink;
+    fs::path file = fs::absolute(path, notALink);
+    if (notALink) file = path;
+    for (int hop = 0; hop < kLongestChain; ++hop) {
+        const fs::path next = fs::read_symlink(file, notALink);
+        if (notALink) break;
+        file = file.parent_path() / next;
+    }
+    return file;
+}
+
+std::string TemporaryName(const std::string& file) {
+    return file + std::string(kTemporary) + std::to_string(getpid());
+}
+
+/// Removes the temporary files that games which are no longer running left beside `file`, when they were cut
+/// off in mid-save.
+void SweepTemporaries(const std::string& file) {
+    const fs::path folder = fs::path(file).parent_path();
+    const std::string prefix = fs::path(file).filename().string() + std::string(kTemporary);
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        const std::string name = entry->path().filename();
+        pid_t writer = 0;
+        const char* last = name.data() + name.size();
+        if (!name.starts_with(prefix)) continue;
+        const auto [stop, problem] = std::from_chars(name.data() + prefix.size(), last, writer);
+        if (problem == std::errc() && stop == last && writer > 0 && kill(writer, 0) != 0 && errno == ESRCH)
+            unlink(entry->path().c_str());
+    }
+}
+
+/// Writes `text` into a file that nobody else holds: whatever is at the name, a link to another file or a
+/// file left by a process that had this number before, is removed rather than written through. False with
+/// `errno` set.
+bool WriteNew(const std::string& path, const std::string& text) {
+    unlink(path.c_str());
+    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (file < 0) return false;
+    std::size_t done = 0;
+    for (ssize_t count = 1; count > 0 && done < text.size(); done += std::max<ssize_t>(count, 0))
+        count = write(file, text.data() + done, text.size() - done);
+    const bool written = done == text.size() && fsync(file) == 0;
     const int error = errno;
-    const bool closed = std::fclose(file) == 0;
+    const bool closed = close(file) == 0;
     if (!written) errno = error;
     return written && closed;
 }
 
+/// Until the folder is on the disk, a power cut can lose the name that a rename gave.
+bool FlushFolder(const std::string& folder) {
+    const int handle = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (handle < 0) return false;
+    // A file system that cannot flush a folder says so, and keeps its names as well as it can.
+    const bool flushed = fsync(handle) == 0 || errno == EINVAL;
+    const int error = errno;
+    close(handle);
+    errno = error;
+    return flushed;
+}
+
+/// Keeps `file` as `backup` by a second name where the file system has those, so that the file is never
+/// absent. A link at the backup's name is replaced, never followed. Returns what went wrong, or none.
+std::optional<std::string> KeepBackup(const std::string& file, const std::string& backup) {
+    std::error_code error;
+    if (!fs::is_regular_file(fs::symlink_status(file, error))) return {};
+    if (unlink(backup.c_str()) != 0 && errno != ENOENT) return Failure(backup);
+    // Another game on the same file may have kept a backup, or replaced the file, an instant before. Moving
+    // the file would then leave no game at all until the other's rename.
+    if (link(file.c_str(), backup.c_str()) == 0 || errno == EEXIST || errno == ENOENT) return {};
+    if (std::rename(file.c_str(), backup.c_str()) == 0) return {};
+    return Failure(backup);
+}
+
 class FileStorage final : public PreferenceStorage {
 public:
-    explicit FileStorage(std::string path) : path_(std::move(path)) {}
+    explicit FileStorage(std::string path) : path_(std::move(path)) { SweepTemporaries(FollowLinks(path_)); }
 
-    std::string Describe(Copy copy) const override { return copy == Copy::Main ? path_ : path_ + ".bak"; }
+    std::string Describe(Copy copy) const override {
+        const std::string file = FollowLinks(path_);
+        return copy == Copy::Main ? file : file + ".bak";
+    }
 
     std::optional<std::string> Read(Copy copy) override {
         const std::string path = Describe(copy);
-        if (!Exists(path)) return {};
+        // A folder or a device holds no saved game, and a pipe would never end.
         std::error_code error;
+        if (!fs::is_regular_file(path, error)) return {};
         const std::uintmax_t size = fs::file_size(path, error);
         std::string text(error || size > kLargestFile ? 0 : static_cast<std::size_t>(size), '\0');
         if (!text.empty())
@@ -62,26 +141,38 @@ public:
     }
 
     std::optional<std::string> Write(const std::string& text) override {
-        std::error_code ignored;
-        fs::create_directories(fs::path(path_).parent_path(), ignored);
-        const std::string temporary = path_ + ".tmp";
-        if (WriteToDisk(temporary, text) && KeepBackup() && std::rename(temporary.c_str(), path_.c_str()) == 0)
-            return {};
-        const std::string failure = path_ + ": " + std::strerror(errno);
+        const std::string file = Describe(Copy::Main);
+        // Only a file of ours is replaced: not a folder, a device, or a loop of links.
+        std::error_code error;
+        const fs::file_status status = fs::symlink_status(file, error);
+        if (fs::exists(status) && !fs::is_regular_file(status)) return file + ": not a file";
+        const std::string folder = fs::path(file).parent_path();
+        if (!fs::create_directories(folder, error) && error) return folder + ": " + error.message();
+        const std::string temporary = TemporaryName(file);
+        if (!WriteNew(temporary, text)) return Abandon(temporary, temporary);
+        WarnOfBackup(KeepBackup(file, Describe(Copy::Backup)));
+        if (std::rename(temporary.c_str(), file.c_str()) != 0) return Abandon(temporary, file);
+        if (!FlushFolder(folder)) return Failure(folder);
+        return {};
+    }
+
+private:
+    /// Removes the temporary file after `failed` went wrong, and says what that was.
+    static std::string Abandon(const std::string& temporary, const std::string& failed) {
+        const std::string failure = Failure(failed);
         unlink(temporary.c_str());
         return failure;
     }
 
-private:
-    /// By a second name where the file system has those, so that the main file is never absent.
-    bool KeepBackup() const {
-        if (!Exists(path_)) return true;
-        const std::string backup = Describe(Copy::Backup);
-        unlink(backup.c_str());
-        return link(path_.c_str(), backup.c_str()) == 0 || std::rename(path_.c_str(), backup.c_str()) == 0;
+    /// The game is still saved whole without a backup, so a backup that cannot be kept is told once, while it
+    /// lasts.
+    void WarnOfBackup(const std::optional<std::string>& failure) {
+        if (failure && !backupFailing_) Log::Warning("the saved game is kept without a backup: " + *failure);
+        backupFailing_ = failure.has_value();
     }
 
     std::string path_;
+    bool backupFailing_ = false;
 };
 
 }  // namespace

@@ -15,7 +15,8 @@ public:
 
     /// Names the copy in warnings.
     virtual std::string Describe(Copy copy) const = 0;
-    /// None when the copy does not exist. One that exists but cannot be read gives an empty, so damaged, text.
+    /// None when the copy does not exist or is not a file. One that cannot be read gives an empty, so damaged,
+    /// text.
     virtual std::optional<std::string> Read(Copy copy) = 0;
     /// Moves a damaged copy to where nothing will overwrite it; false when that fails.
     virtual bool SetAside(Copy copy) = 0;
@@ -24,7 +25,8 @@ public:
     virtual std::optional<std::string> Write(const std::string& text) = 0;
 };
 
-/// Keeps the preferences in `path`, with `path.bak` beside it.
+/// Keeps the preferences in `path`, with `path.bak` beside it. Where `path` is a link, the file it leads to is
+/// replaced instead, so that the link stays.
 std::unique_ptr<PreferenceStorage> MakeFileStorage(std::string path);
 
 }  // namespace lanternfall
