@@ -39,6 +39,17 @@ TEST_F(ProgramTest, AnswersBadInputWithWhatIsValid) {
     EXPECT_EQ(Run("--help"), 0);
 }
 
+TEST_F(ProgramTest, KeepsTheSavedGameInTheUsersDataFolder) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"XDG_DATA_HOME=/data", "/data/lanternfall/preferences.json"},
+        {"XDG_DATA_HOME=", "/home/player/.local/share/lanternfall/preferences.json"},
+        {"XDG_DATA_HOME=saves", "/home/player/.local/share/lanternfall/preferences.json"}};
+    for (const auto& [environment, file] : cases) {
+        EXPECT_EQ(Run("--help", std::string("HOME=/home/player ") + environment), 0);
+        EXPECT_THAT(Output, HasSubstr("(" + std::string(file) + ")")) << environment;
+    }
+}
+
 TEST_F(ProgramTest, SaysInOneLineThatItCannotDraw) {
     EXPECT_EQ(Run("", "SDL_VIDEODRIVER=x11"), 1);
     EXPECT_EQ(Output, "lanternfall: no display to open a window on\n");

@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <cstdlib>
 
 namespace lanternfall {
 namespace {
@@ -24,6 +25,18 @@ PixelSize ParseSize(const std::string& text) {
                                              std::to_string(kSmallest) + " to " + std::to_string(kLargest));
 }
 
+/// The user's data folder: an empty or relative XDG_DATA_HOME counts as unset, as the XDG base directories
+/// have it, since either would put the game at the root of the disk or in whatever folder it was started from.
+std::string DefaultPreferenceFile() {
+    const auto absolute = [](const char* name) {
+        const char* value = std::getenv(name);
+        return std::string(value && value[0] == '/' ? value : "");
+    };
+    std::string folder = absolute("XDG_DATA_HOME");
+    if (folder.empty() && !absolute("HOME").empty()) folder = absolute("HOME") + "/.local/share";
+    return folder.empty() ? "" : folder + "/lanternfall/preferences.json";
+}
+
 }  // namespace
 
 CommandLine::CommandLine(int count, char** arguments) {
@@ -36,8 +49,10 @@ CommandLine::CommandLine(int count, char** arguments) {
            "The window's size (1280x720)")
         ->type_name("WxH");
     app.add_option("--scene", Scene, "Start in this scene")->type_name("NAME");
-    app.add_option("--prefs", PreferenceFile, "Keep the saved game here, not in the user's data folder")
-        ->type_name("FILE");
+    PreferenceFile = DefaultPreferenceFile();
+    const std::string where =
+        PreferenceFile.empty() ? "nowhere by default, for want of a data folder" : PreferenceFile;
+    app.add_option("--prefs", PreferenceFile, "Keep the saved game here (" + where + ")")->type_name("FILE");
     app.add_option("--assets", AssetFolder, "The baked assets, if not beside the program")->type_name("DIR");
     try {
         app.parse(count, arguments);

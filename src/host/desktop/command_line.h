@@ -16,6 +16,7 @@ struct CommandLine {
     bool Fullscreen = false;
     PixelSize Size{1280, 720};
     std::string Scene;
+    /// The default when not given, which is empty when the user has no data folder.
     std::string PreferenceFile;
     std::string AssetFolder;
 };

@@ -22,9 +22,9 @@ std::string Adopt(char* path) {
 
 std::unique_ptr<PreferenceStorage> OpenStorage(const std::string& file) {
     if (!file.empty()) return MakeFileStorage(file);
-    const std::string folder = Adopt(SDL_GetPrefPath("", "lanternfall"));
-    if (!folder.empty()) return MakeFileStorage(folder + "preferences.json");
-    Log::Warning(std::string("no folder for the saved game, so progress will not be kept: ") + SDL_GetError());
+    Log::Warning(
+        "no folder for the saved game, so progress will not be kept: neither XDG_DATA_HOME nor HOME "
+        "is an absolute path");
     return nullptr;
 }
 
