@@ -137,6 +137,76 @@ TEST_F(LevelFormatTest, WallsKeepABodyOnTheFloors) {
     });
 }
 
+/// A line parallel to a path, run from `Span.x` to `Span.y` metres along it, from the floor at `Heights.x` to
+/// the floor at `Heights.y`.
+struct Lane {
+    std::vector<Vector2> Line;
+    Vector2 Span;
+    Vector2 Heights;
+
+    static Lane Along(const LevelPlan& plan, const Area& to, float offset) {
+        const Way& way = to.Approach;
+        Lane lane{Shifted(way.Line, offset), {}, {plan.Areas[way.From].Centre.y, to.Centre.y}};
+        lane.Span = {way.Leaves - 0.5f, LengthOf(lane.Line) - (LengthOf(way.Line) - way.Arrives) + 0.5f};
+        return lane;
+    }
+    Lane Reversed() const {
+        const float length = LengthOf(Line);
+        return {{Line.rbegin(), Line.rend()}, {length - Span.y, length - Span.x}, {Heights.y, Heights.x}};
+    }
+    Vector3 End() const { return AtHeight(StationAt(Line, Span.y).At, Heights.y); }
+};
+
+/// Where a body that runs along the lane is at each quarter second. It moves as the fighters do: lifted a
+/// little, its stride pressed down, and a stride that leaves the ground taken back.
+std::vector<Vector3> RunAlong(CharacterBody& body, const Lane& lane, int framesPerSecond) {
+    // The player's run.
+    constexpr float kSpeed = 5.5f;
+    constexpr float kLift = 1;
+    constexpr float kFall = 9;
+    const float delta = 1.0f / framesPerSecond;
+    Transform& transform = body.GetTransform();
+    transform.SetPosition(AtHeight(StationAt(lane.Line, lane.Span.x).At, lane.Heights.x));
+    std::vector<Vector3> places;
+    const int quarters = CeilToInt(((lane.Span.y - lane.Span.x) / kSpeed + 0.5f) * 4);
+    for (int frame = 1; frame <= quarters * framesPerSecond / 4; ++frame) {
+        const float distance = std::min(lane.Span.x + kSpeed * delta * frame, lane.Span.y);
+        const Vector2 goal = StationAt(lane.Line, distance).At;
+        const Vector3 before = transform.Position();
+        transform.SetPosition(before + Vector3::Up() * (kLift * delta));
+        if (!body.Move(AtHeight(goal - OnMap(before), -kFall * delta)).Below) transform.SetPosition(before);
+        if (frame % (framesPerSecond / 4) == 0) places.push_back(transform.Position());
+    }
+    return places;
+}
+
+TEST_F(LevelFormatTest, ABodyRunsEveryPathBothWaysAlikeAtEveryRate) {
+    ForEveryLevel([](const LevelPlan& plan) {
+        while (SceneObject* gate = SceneObject::Find("GateBlocker")) gate->SetActive(false);
+        CharacterBody& body = SceneObject::Create("Runner").Add<CharacterBody>();
+        for (const Area& area : plan.Areas) {
+            if (area.Approach.From < 0 || area.Approach.By != Way::Kind::Path) continue;
+            // The outer lanes pass a little clear of the walls.
+            const float side = area.Approach.Surface.Width / 2 - 0.55f;
+            for (const float offset : {-side, 0.0f, side}) {
+                const Lane forth = Lane::Along(plan, area, offset);
+                for (const Lane& lane : {forth, forth.Reversed()}) {
+                    SCOPED_TRACE(::testing::Message() << area.Name << ", " << offset << " m to the right, from "
+                                                      << lane.Heights.x << " m up");
+                    const std::vector<Vector3> at60 = RunAlong(body, lane, 60);
+                    EXPECT_TRUE(IsNear(at60.back(), lane.End(), 0.03f));
+                    for (const int framesPerSecond : {20, 144}) {
+                        const std::vector<Vector3> places = RunAlong(body, lane, framesPerSecond);
+                        for (std::size_t i = 0; i < places.size(); ++i)
+                            ASSERT_TRUE(IsNear(places[i], at60[i], 0.05f))
+                                << framesPerSecond << " fps, " << i << " / 4 s";
+                    }
+                }
+            }
+        }
+    });
+}
+
 TEST_F(LevelFormatTest, EveryPlaceBuildsEveryPropAndAStage) {
     InstallContent("assets");
     for (const char* name : {"terraces", "gorge", "fortress", "summit"}) {

@@ -57,6 +57,13 @@ protected:
         Body->GetTransform().SetPosition(Position() + Vector3::Up() * delta);
         return Body->Move((velocity + Vector3::Down() * 9) * delta);
     }
+    /// As the fighters walk: a move that leaves the ground is taken back.
+    void WalkFor(Vector3 velocity, float seconds, int framesPerSecond) {
+        for (int frame = RoundToInt(seconds * framesPerSecond); frame > 0; --frame) {
+            const Vector3 before = Position();
+            if (!Walk(velocity, 1.0f / framesPerSecond).Below) Body->GetTransform().SetPosition(before);
+        }
+    }
     Vector3 Position() const { return Body->GetTransform().Position(); }
 
     CharacterBody* Body;
@@ -114,6 +121,22 @@ TEST_F(PhysicsTest, ARampKeepsContactUpAndDownAndIsAWallFromItsSide) {
     }
     Body->GetTransform().SetPosition({7, 0, -3});
     EXPECT_TRUE(Walk({0, 0, 20}, 0.1f).Sides);
+}
+
+TEST_F(PhysicsTest, ABodyWalksOffALedgeAndBackOntoItAlikeAtEveryRate) {
+    const float ledges[] = {0.1f, 0.3f, 0.45f};
+    for (int lane = 0; lane < 3; ++lane)
+        Place<BoxCollider>("terrace", {lane * 5.0f, ledges[lane] / 2, 5}, {4, ledges[lane], 10});
+    for (int lane = 0; lane < 3; ++lane) {
+        for (const int framesPerSecond : {20, 60, 144}) {
+            SCOPED_TRACE(::testing::Message() << ledges[lane] << " m at " << framesPerSecond << " fps");
+            Body->GetTransform().SetPosition({lane * 5.0f, ledges[lane], 5});
+            WalkFor({0, 0, -3.5f}, 2, framesPerSecond);
+            EXPECT_TRUE(IsNear(Position(), {lane * 5.0f, 0, -2}, 0.02f));
+            WalkFor({0, 0, 3.5f}, 2, framesPerSecond);
+            EXPECT_TRUE(IsNear(Position(), {lane * 5.0f, ledges[lane], 5}, 0.02f));
+        }
+    }
 }
 
 TEST_F(PhysicsTest, AGateThatClosesOnABodyPushesItOut) {

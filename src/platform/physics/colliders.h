@@ -90,6 +90,7 @@ public:
     bool DetectCollisions = true;
 
     /// Sweeps the body, sliding along walls and other bodies. A body at rest on the ground has contact below.
+    /// A move that presses down, however little, steps down onto ground as far below as it would step up.
     Contacts Move(Vector3 displacement);
 
     void OnEnable() override;

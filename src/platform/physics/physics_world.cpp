@@ -167,11 +167,14 @@ float PhysicsWorld::LeaveWalls(Cylinder& body) const {
     return deepest;
 }
 
+// A body pressed down, however lightly, steps down as far as it would step up. Were it to land only within
+// its own press, which shrinks with the frame, a ledge it walks off at a low rate would stop it at a high one.
 bool PhysicsWorld::Land(Cylinder& body, float rise) const {
     float ground = -std::numeric_limits<float>::infinity();
     for (const Slot* slot : nearby_) ground = std::max(ground, slot->Shape.Support(body.Feet).value_or(ground));
     body.Feet.y += rise;
-    if (body.Feet.y > ground + (rise > 0 ? 0 : UprightShape::kSkin)) return false;
+    const float reach = rise < 0 ? UprightShape::kStepHeight : rise == 0 ? UprightShape::kSkin : 0;
+    if (body.Feet.y > ground + reach) return false;
     body.Feet.y = ground;
     return true;
 }
