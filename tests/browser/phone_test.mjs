@@ -11,6 +11,11 @@ const distance = (a, b) => Math.hypot(a.x - b.x, a.z - b.z);
 const savedGame = (phone) => phone.page.evaluate((key) => JSON.parse(localStorage[key]), SAVED_GAME);
 /** Longer than the page waits for the graphics to come back. */
 const GRAPHICS_PATIENCE_MILLISECONDS = 5500;
+/** As when the phone switches to another tab or goes to sleep. */
+const setHidden = (phone, hidden) => phone.page.evaluate((value) => {
+    Object.defineProperty(document, 'hidden', {value, configurable: true});
+    document.dispatchEvent(new Event('visibilitychange'));
+}, hidden);
 /** Calls `loseContext` or `restoreContext`, as a browser does when memory runs short and again when it has some. */
 const graphics = (phone, call) => phone.page.evaluate((name) => {
     // A lost context has no extensions.
@@ -122,10 +127,6 @@ test('a fight stands still while the browser has taken the graphics, and goes on
 }));
 
 test('it waits while upright, takes keys, and stands still with no finger down while hidden', () => withPhone(async (phone) => {
-    const setHidden = (hidden) => phone.page.evaluate((value) => {
-        Object.defineProperty(document, 'hidden', {value, configurable: true});
-        document.dispatchEvent(new Event('visibilitychange'));
-    }, hidden);
     await phone.page.setViewportSize({width: SCREEN.height, height: SCREEN.width});
     await phone.open();
     await phone.page.getByText('turn your device').waitFor();
@@ -137,11 +138,11 @@ test('it waits while upright, takes keys, and stands still with no finger down w
     await phone.waitFor('a walk north', (game) => game.player.z > start.player.z + 1);
     await phone.put(THUMB, {x: 0.5, y: 0.5});
     await phone.waitFor('a finger beside the key', (game) => game.fingers === 2);
-    await setHidden(true);
+    await setHidden(phone, true);
     const hidden = await phone.describe();
     await phone.frames(10);
     assert.deepEqual(await phone.describe(), hidden);
-    await setHidden(false);
+    await setHidden(phone, false);
     await phone.waitFor('the fingers to be lifted', (game) => game.fingers === 0);
     assert.deepEqual(phone.problems, []);
 }));
@@ -171,12 +172,15 @@ test('it says plainly why it cannot run', () => withPhone(async (phone) => {
     const {page} = phone;
     await phone.open();
     await phone.waitFor('the start', () => true);
-    const lostAt = Date.now();
+    // A sleeping tab may lose its graphics and get them back only once it is seen again.
+    await setHidden(phone, true);
     await graphics(phone, 'loseContext');
-    await phone.frames(10);
+    await sleep(GRAPHICS_PATIENCE_MILLISECONDS);
     await phone.describe();
+    const seenAt = Date.now();
+    await setHidden(phone, false);
     await page.getByText('took its graphics away').waitFor();
-    assert.ok(Date.now() - lostAt >= GRAPHICS_PATIENCE_MILLISECONDS - 500, 'the page gave up on the graphics at once');
+    assert.ok(Date.now() - seenAt >= GRAPHICS_PATIENCE_MILLISECONDS - 500, 'the page gave up on the graphics at once');
 
     await page.route('**/lanternfall.data', (route) => route.fulfill({status: 404}));
     await phone.open();
