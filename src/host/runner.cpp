@@ -28,7 +28,7 @@ Runner::Runner(EngineOptions options, PixelSize window, std::unique_ptr<SoundOut
 }
 
 void Runner::Press(InputQueue::Pointer pointer, Vector2 place) {
-    if (!hidden_) engine_.GetInput().Press(pointer, box_.ToScreen(place));
+    if (!still_) engine_.GetInput().Press(pointer, box_.ToScreen(place));
 }
 
 void Runner::Move(InputQueue::Pointer pointer, Vector2 place) {
@@ -46,16 +46,32 @@ void Runner::SetFocused(bool focused) {
 }
 
 void Runner::SetHidden(bool hidden) {
-    if (std::exchange(hidden_, hidden) == hidden) return;
+    hidden_ = hidden;
+    StandStill(hidden_ || graphicsLost_);
+}
+
+void Runner::LoseGraphics() {
+    graphicsLost_ = true;
+    StandStill(true);
+}
+
+void Runner::RestoreGraphics() {
+    renderer_.ForgetDevice();
+    graphicsLost_ = false;
+    StandStill(hidden_);
+}
+
+void Runner::StandStill(bool still) {
+    if (std::exchange(still_, still) == still) return;
     keys_.ReleaseAll();
     engine_.GetInput().CancelAll();
-    engine_.SetPaused(hidden);
-    if (sound_) sound_->SetPaused(hidden);
+    engine_.SetPaused(still);
+    if (sound_) sound_->SetPaused(still);
     lastFrame_.reset();
 }
 
 void Runner::Frame(double now, PixelSize window) {
-    if (hidden_) return;
+    if (still_) return;
     box_ = Letterbox(box_.Screen, window);
     keys_.Steer();
     engine_.Frame(lastFrame_ ? static_cast<float>(now - *lastFrame_) : kFirstFrameSeconds);

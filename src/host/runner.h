@@ -26,12 +26,19 @@ public:
     void SetFocused(bool focused);
     /// A hidden game stands still and silent, with all fingers lifted.
     void SetHidden(bool hidden);
-    bool IsHidden() const { return hidden_; }
+    /// While the context has lost its objects, the game stands still as if hidden.
+    void LoseGraphics();
+    /// Once the context is usable again, with nothing in it: the next frame makes anew all that it draws with,
+    /// and the game goes on from where it stood.
+    void RestoreGraphics();
+    bool IsHidden() const { return still_; }
 
     /// Plays and draws the time since the last frame. `now` is in seconds, from any start.
     void Frame(double now, PixelSize window);
 
 private:
+    void StandStill(bool still);
+
     Letterbox box_;
     Engine engine_;
     KeyFingers keys_{engine_.GetInput()};
@@ -39,6 +46,8 @@ private:
     std::unique_ptr<SoundOutput> sound_;
     std::optional<double> lastFrame_;
     bool hidden_ = false;
+    bool graphicsLost_ = false;
+    bool still_ = false;
 };
 
 }  // namespace lanternfall

@@ -1,5 +1,6 @@
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
+import {setTimeout as sleep} from 'node:timers/promises';
 import {PIXEL_RATIO, SCREEN, until, withPhone} from './phone.mjs';
 
 const THUMB = 0;
@@ -8,6 +9,19 @@ const SAVED_GAME = 'lanternfall.preferences';
 const ROAD = [{x: 0.5, z: 9}, {x: 6, z: 13}, {x: 7, z: 22}];
 const distance = (a, b) => Math.hypot(a.x - b.x, a.z - b.z);
 const savedGame = (phone) => phone.page.evaluate((key) => JSON.parse(localStorage[key]), SAVED_GAME);
+/** Longer than the page waits for the graphics to come back. */
+const GRAPHICS_PATIENCE_MILLISECONDS = 5500;
+/** As when the phone switches to another tab or goes to sleep. */
+const setHidden = (phone, hidden) => phone.page.evaluate((value) => {
+    Object.defineProperty(document, 'hidden', {value, configurable: true});
+    document.dispatchEvent(new Event('visibilitychange'));
+}, hidden);
+/** Calls `loseContext` or `restoreContext`, as a browser does when memory runs short and again when it has some. */
+const graphics = (phone, call) => phone.page.evaluate((name) => {
+    // A lost context has no extensions.
+    window.contextSwitch ??= canvas.getContext('webgl2').getExtension('WEBGL_lose_context');
+    window.contextSwitch[name]();
+}, call);
 
 /** The camera looks north, so the stick points as the map does. */
 function pushToward({player, controls: {stick}}, goal) {
@@ -82,11 +96,37 @@ test('chapter 1 is played with two fingers, and a reload finds the saved game', 
     assert.deepEqual(phone.problems, []);
 }));
 
+test('a fight stands still while the browser has taken the graphics, and goes on once they are back', () => withPhone(async (phone) => {
+    const complaints = [];
+    phone.page.on('console', (line) => /webgl/i.test(line.text()) && complaints.push(line.text()));
+    await phone.open();
+    await startChapterOne(phone);
+    for (const goal of ROAD) await walkTo(phone, goal);
+    await phone.waitFor('the first fight', (game) => game.enemies.length > 0);
+
+    const lostAt = Date.now();
+    await graphics(phone, 'loseContext');
+    await phone.frames(2);
+    const lost = await phone.describe();
+    await phone.lift(THUMB);
+    await phone.frames(20);
+    assert.deepEqual(await phone.describe(), lost);
+
+    await graphics(phone, 'restoreContext');
+    const back = await phone.describe();
+    assert.ok(distance(back.player, lost.player) < 1, 'the player is not where he was');
+    assert.equal(back.enemies.length, lost.enemies.length);
+    await fightUntilOneFalls(phone);
+    await phone.lift(THUMB);
+    assert.ok((await phone.screenshot('fight-restored')).length > 100e3, 'the fight is not drawn again');
+    // The page would have given up on the graphics by now, had it not seen them come back.
+    await sleep(lostAt + GRAPHICS_PATIENCE_MILLISECONDS - Date.now());
+    await phone.describe();
+    assert.deepEqual(phone.problems, []);
+    assert.deepEqual(complaints, []);
+}));
+
 test('it waits while upright, takes keys, and stands still with no finger down while hidden', () => withPhone(async (phone) => {
-    const setHidden = (hidden) => phone.page.evaluate((value) => {
-        Object.defineProperty(document, 'hidden', {value, configurable: true});
-        document.dispatchEvent(new Event('visibilitychange'));
-    }, hidden);
     await phone.page.setViewportSize({width: SCREEN.height, height: SCREEN.width});
     await phone.open();
     await phone.page.getByText('turn your device').waitFor();
@@ -98,11 +138,11 @@ test('it waits while upright, takes keys, and stands still with no finger down w
     await phone.waitFor('a walk north', (game) => game.player.z > start.player.z + 1);
     await phone.put(THUMB, {x: 0.5, y: 0.5});
     await phone.waitFor('a finger beside the key', (game) => game.fingers === 2);
-    await setHidden(true);
+    await setHidden(phone, true);
     const hidden = await phone.describe();
     await phone.frames(10);
     assert.deepEqual(await phone.describe(), hidden);
-    await setHidden(false);
+    await setHidden(phone, false);
     await phone.waitFor('the fingers to be lifted', (game) => game.fingers === 0);
     assert.deepEqual(phone.problems, []);
 }));
@@ -132,8 +172,15 @@ test('it says plainly why it cannot run', () => withPhone(async (phone) => {
     const {page} = phone;
     await phone.open();
     await phone.waitFor('the start', () => true);
-    await page.evaluate('canvas.getContext("webgl2").getExtension("WEBGL_lose_context").loseContext()');
+    // A sleeping tab may lose its graphics and get them back only once it is seen again.
+    await setHidden(phone, true);
+    await graphics(phone, 'loseContext');
+    await sleep(GRAPHICS_PATIENCE_MILLISECONDS);
+    await phone.describe();
+    const seenAt = Date.now();
+    await setHidden(phone, false);
     await page.getByText('took its graphics away').waitFor();
+    assert.ok(Date.now() - seenAt >= GRAPHICS_PATIENCE_MILLISECONDS - 500, 'the page gave up on the graphics at once');
 
     await page.route('**/lanternfall.data', (route) => route.fulfill({status: 404}));
     await phone.open();

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <cstring>
+
+#include "content/data/assets.h"
 #include "host/offscreen/offscreen.h"
 #include "platform/graphics/draw_list.h"
 #include "support/engine_test.h"
@@ -202,6 +205,43 @@ TEST_F(RendererTest, ShrinksPicturesWithoutSparkle) {
         Draw();
         EXPECT_THAT(Seen(0.4f, 0.4f), Shows(Color{0.25f, 0.25f, 0.25f})) << side;
     }
+}
+
+// A browser may take the graphics away and give back an empty context.
+TEST_F(RendererTest, DrawsTheSamePictureInAContextThatReplacedALostOne) {
+    const TemporaryFolder folder;
+    const auto checks = std::make_shared<Texture>();
+    checks->Width = checks->Height = 2;
+    Image{2, 2, {kRed, kGreen, kGreen, kRed}}.SavePng(checks->File = folder.Path("checks.png"));
+    Add(Square(1), At({-12, 0, 10}), {.Tint = kGreen});
+    Add(Square(), At({-6, 0, 10}, {2, 2, 1}), {.MainTexture = checks, .Lit = false});
+    const Ref<Mesh> sprite = Square();
+    sprite->Uvs = {{0.5f, 0}, {0.5f, 1}, {1, 1}, {1, 0}};
+    Add(sprite, At({4, -4, 10}), {.MainTexture = Row({kGreen, kRed}), .Depth = DepthMode::Off, .Lit = false});
+    Assets::Open("assets");
+    List.AddText({.Area = {0, 520, 1280, 200},
+                  .Tint = Color::White(),
+                  .Font = Assets::Typeface("text"),
+                  .FontSize = 150},
+                 "Lanternfall");
+    List.Screen.push_back({.Area = {640, 360, 300, 100}, .Picture = Row({kRed, kRed})});
+    List.Screen.push_back({.Area = {0, 0, 1280, 100}, .Picture = Row(std::vector<PackedColor>(400, kGreen))});
+
+    const RenderStats first = Draw();
+    const Image before = Picture;
+    EXPECT_THAT(Seen(-12), Shows(kGreen));
+    EXPECT_THAT(Seen(-5, 1), Shows(kRed));
+    EXPECT_THAT(Seen(4, -4), Shows(kRed));
+    EXPECT_THAT(Seen(6, 1), Shows(kRed));
+    EXPECT_THAT(Seen(0, -8.5f), Shows(kGreen));
+    const auto isInk = [](PackedColor pixel) { return pixel.r == 255 && pixel.g == 255; };
+    EXPECT_GT(std::count_if(before.Pixels.begin(), before.Pixels.end(), isInk), 300);
+
+    Gpu.ReplaceContext();
+    const RenderStats again = Draw();
+    EXPECT_EQ(std::memcmp(Picture.Pixels.data(), before.Pixels.data(), before.Pixels.size() * 4), 0);
+    EXPECT_EQ(again.DrawCalls, first.DrawCalls);
+    EXPECT_EQ(again.ResidentTextures, first.ResidentTextures);
 }
 
 TEST_F(RendererTest, PutsBarsBesideThePictureInAWindowOfAnotherShape) {

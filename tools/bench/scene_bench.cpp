@@ -81,6 +81,27 @@ BENCHMARK(Busiest)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
+/// The first frame after the graphics were taken away and given back, which makes again every shader, mesh,
+/// texture and glyph that the chapter's busiest moment shows.
+void Rebuild(benchmark::State& state) {
+    const auto chapter = static_cast<int>(state.range(0));
+    const Peaks peaks = FindPeaks(chapter);
+    Offscreen gpu(1280, 720, Offscreen::Edges::Hard);
+    Simulation run(HardPlay(chapter));
+    DrawMoment(run, gpu, peaks.MostMeshes);
+    for (auto _ : state) {
+        state.PauseTiming();
+        gpu.ReplaceContext();
+        state.ResumeTiming();
+        gpu.Draw(run.GetEngine().GetDrawList());
+    }
+}
+BENCHMARK(Rebuild)
+    ->DenseRange(0, Game::kChapterScenes.size() - 1)
+    ->Iterations(5)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
 void RegisterLoads() {
     Engine engine;
     InstallContent(BakedAssets());

@@ -1,5 +1,6 @@
 #include "host/graphics/gpu_mesh.h"
 
+#include "host/graphics/device_loss.h"
 #include "host/graphics/gpu_texture.h"
 #include "platform/graphics/material.h"
 
@@ -24,6 +25,7 @@ constexpr Format kFormats[] = {{3, GL_FLOAT, false},
 GpuMesh::GpuMesh(const Mesh& mesh) : mesh_(mesh) { glGenVertexArrays(1, &vertexArray_); }
 
 GpuMesh::~GpuMesh() {
+    if (DeviceLoss::IsUnderway()) return;
     glDeleteVertexArrays(1, &vertexArray_);
     glDeleteBuffers(Mesh::kArrayCount, buffers_);
 }

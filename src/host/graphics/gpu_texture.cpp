@@ -1,5 +1,6 @@
 #include "host/graphics/gpu_texture.h"
 
+#include "host/graphics/device_loss.h"
 #include "platform/graphics/material.h"
 #include "platform/log.h"
 
@@ -38,7 +39,9 @@ GpuTexture::GpuTexture(const Texture& texture) {
 
 GpuTexture::GpuTexture(int width, int height) { Create({width, height}); }
 
-GpuTexture::~GpuTexture() { glDeleteTextures(1, &id_); }
+GpuTexture::~GpuTexture() {
+    if (!DeviceLoss::IsUnderway()) glDeleteTextures(1, &id_);
+}
 
 void GpuTexture::Bind() const { glBindTexture(GL_TEXTURE_2D, id_); }
 

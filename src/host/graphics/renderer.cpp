@@ -1,5 +1,7 @@
 #include "host/graphics/renderer.h"
 
+#include "host/graphics/device_loss.h"
+
 namespace lanternfall {
 namespace {
 
@@ -23,7 +25,44 @@ void ClearPicture(Color color, const Letterbox& box) {
 
 }  // namespace
 
+/// All that the graphics device holds for the renderer, made from what stays in memory.
+class Renderer::Device {
+public:
+    explicit Device(TextLayout& layout) : painter_(pipeline_, textures_, layout) {}
+
+    RenderStats Draw(const DrawList& list, const Letterbox& box);
+
+private:
+    void DrawPass(const DrawList& list, const CameraPass& pass);
+    void DrawMesh(const DrawList& list, const MeshDraw& draw);
+
+    Pipeline pipeline_;
+    ResourceCache<Mesh, GpuMesh> meshes_;
+    TextureCache textures_;
+    ScreenPainter painter_;
+};
+
+Renderer::Renderer() = default;
+Renderer::~Renderer() = default;
+
 RenderStats Renderer::Draw(const DrawList& list, const Letterbox& box) {
+    if (!device_) device_ = std::make_unique<Device>(layout_);
+    return device_->Draw(list, box);
+}
+
+void Renderer::ForgetDevice() {
+    const DeviceLoss loss;
+    device_.reset();
+}
+
+std::string Renderer::Vendor() { return DeviceText(GL_VENDOR); }
+
+bool Renderer::IsSoftware() {
+    const std::string name = DeviceText(GL_RENDERER);
+    return name.find("llvmpipe") != std::string::npos || name.find("softpipe") != std::string::npos;
+}
+
+RenderStats Renderer::Device::Draw(const DrawList& list, const Letterbox& box) {
     meshes_.DropDead();
     textures_.DropDead();
     pipeline_.Stats = {};
@@ -39,14 +78,7 @@ RenderStats Renderer::Draw(const DrawList& list, const Letterbox& box) {
     return pipeline_.Stats;
 }
 
-std::string Renderer::Vendor() { return DeviceText(GL_VENDOR); }
-
-bool Renderer::IsSoftware() {
-    const std::string name = DeviceText(GL_RENDERER);
-    return name.find("llvmpipe") != std::string::npos || name.find("softpipe") != std::string::npos;
-}
-
-void Renderer::DrawPass(const DrawList& list, const CameraPass& pass) {
+void Renderer::Device::DrawPass(const DrawList& list, const CameraPass& pass) {
     const auto draws = std::span(list.Meshes).subspan(pass.FirstMesh, pass.MeshCount);
     const auto usesDepth = [](const MeshDraw& draw) { return draw.Surface.Depth != DepthMode::Off; };
     if (std::any_of(draws.begin(), draws.end(), usesDepth)) pipeline_.ClearDepth();
@@ -54,7 +86,7 @@ void Renderer::DrawPass(const DrawList& list, const CameraPass& pass) {
     for (const MeshDraw& draw : draws) DrawMesh(list, draw);
 }
 
-void Renderer::DrawMesh(const DrawList& list, const MeshDraw& draw) {
+void Renderer::Device::DrawMesh(const DrawList& list, const MeshDraw& draw) {
     const Surface& surface = draw.Surface;
     if (draw.Mesh->TriangleCount() == 0 || (surface.Blend != BlendMode::Opaque && surface.Tint.a <= 0)) return;
     GpuMesh& mesh = meshes_.Get(draw.Mesh);

@@ -8,10 +8,11 @@ namespace lanternfall {
 
 using TextureCache = ResourceCache<Texture, GpuTexture>;
 
-/// Draws the flat part of a frame, pictures and texts, as one mesh of quads.
+/// Draws the flat part of a frame, pictures and texts, as one mesh of quads. The layout's fonts outlive it.
 class ScreenPainter {
 public:
-    ScreenPainter(Pipeline& pipeline, TextureCache& textures) : pipeline_(pipeline), textures_(textures) {}
+    ScreenPainter(Pipeline& pipeline, TextureCache& textures, TextLayout& layout)
+        : pipeline_(pipeline), textures_(textures), layout_(layout) {}
 
     void Paint(const DrawList& list, const Letterbox& box);
 
@@ -33,7 +34,7 @@ private:
 
     Pipeline& pipeline_;
     TextureCache& textures_;
-    TextLayout layout_;
+    TextLayout& layout_;
     ScreenAtlas atlas_;
     std::vector<Batch> batches_;
     Mesh mesh_;

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "host/graphics/device_loss.h"
 #include "platform/graphics/renderers.h"
 
 namespace lanternfall {
@@ -155,7 +156,9 @@ Shader::Shader(int features) : program_(glCreateProgram()) {
     joints_ = glGetUniformLocation(program_, "uJoints");
 }
 
-Shader::~Shader() { glDeleteProgram(program_); }
+Shader::~Shader() {
+    if (!DeviceLoss::IsUnderway()) glDeleteProgram(program_);
+}
 
 void Shader::Use() const { glUseProgram(program_); }
 

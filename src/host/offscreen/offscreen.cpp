@@ -3,6 +3,7 @@
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 
+#include <optional>
 #include <stdexcept>
 
 #include "host/graphics/renderer.h"
@@ -62,26 +63,36 @@ GLuint MakeFramebuffer(PixelSize size, int samples) {
 }  // namespace
 
 struct Offscreen::Device {
-    Device(PixelSize size, Edges edges)
-        : Size(size),
-          Resolved(MakeFramebuffer(size, 0)),
-          Target(edges == Edges::Smooth ? MakeFramebuffer(size, kSamples) : Resolved) {}
+    Device(PixelSize size, Edges edges) : Size(size), Samples(edges == Edges::Smooth ? kSamples : 0) { Open(); }
 
-    class Context Context;
+    void Open() {
+        Context.emplace();
+        Resolved = MakeFramebuffer(Size, 0);
+        Target = Samples > 0 ? MakeFramebuffer(Size, Samples) : Resolved;
+    }
+
+    std::optional<class Context> Context;
     PixelSize Size;
-    GLuint Resolved;
-    GLuint Target;
+    int Samples;
+    GLuint Resolved = 0;
+    GLuint Target = 0;
     class Renderer Renderer;
 };
 
 Offscreen::Offscreen(int width, int height, Edges edges)
     : device_(std::make_unique<Device>(PixelSize{width, height}, edges)) {}
 
-Offscreen::~Offscreen() { device_->Context.MakeCurrent(); }
+Offscreen::~Offscreen() { device_->Context->MakeCurrent(); }
+
+void Offscreen::ReplaceContext() {
+    device_->Context.reset();
+    device_->Open();
+    device_->Renderer.ForgetDevice();
+}
 
 RenderStats Offscreen::Draw(const DrawList& list) {
     const PixelSize size = device_->Size;
-    device_->Context.MakeCurrent();
+    device_->Context->MakeCurrent();
     glBindFramebuffer(GL_FRAMEBUFFER, device_->Target);
     const RenderStats stats =
         device_->Renderer.Draw(list, Letterbox({Screen::Width(), Screen::Height()}, size));
@@ -96,7 +107,7 @@ RenderStats Offscreen::Draw(const DrawList& list) {
 
 Image Offscreen::Read() {
     Image image = Image::Filled(device_->Size.Width, device_->Size.Height, {});
-    device_->Context.MakeCurrent();
+    device_->Context->MakeCurrent();
     glBindFramebuffer(GL_FRAMEBUFFER, device_->Resolved);
     glReadPixels(0, 0, image.Width, image.Height, GL_RGBA, GL_UNSIGNED_BYTE, image.Pixels.data());
     for (PackedColor& pixel : image.Pixels) pixel.a = 255;

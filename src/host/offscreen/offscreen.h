@@ -26,6 +26,9 @@ public:
         Draw(list);
         return Read();
     }
+    /// Draws on in a new context, as after a browser has taken the graphics away and given them back: all that
+    /// the old one held is gone.
+    void ReplaceContext();
 
 private:
     struct Device;

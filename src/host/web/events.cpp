@@ -62,7 +62,13 @@ EM_BOOL OnFocus(int type, const EmscriptenFocusEvent*, void* data) {
 
 // A hidden tab gets no frame in which to notice that it is hidden.
 EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent*, void* data) {
-    RunnerOf(data).SetHidden(PageIsHidden());
+    LookAtPage(RunnerOf(data));
+    return false;
+}
+
+// The page has kept the context restorable; it comes back empty.
+EM_BOOL OnGraphicsRestored(int, const void*, void* data) {
+    RunnerOf(data).RestoreGraphics();
     return false;
 }
 
@@ -82,6 +88,14 @@ void ListenToPage(Runner& runner) {
     emscripten_set_focus_callback(window, &runner, false, OnFocus);
     emscripten_set_blur_callback(window, &runner, false, OnFocus);
     emscripten_set_visibilitychange_callback(&runner, false, OnVisibility);
+    emscripten_set_webglcontextrestored_callback(kCanvas, &runner, false, OnGraphicsRestored);
+}
+
+bool GraphicsAreLost() { return emscripten_is_webgl_context_lost(emscripten_webgl_get_current_context()); }
+
+void LookAtPage(Runner& runner) {
+    if (GraphicsAreLost()) runner.LoseGraphics();
+    runner.SetHidden(PageIsHidden());
 }
 
 }  // namespace lanternfall

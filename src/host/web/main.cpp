@@ -54,8 +54,14 @@ bool Attempt(Work work) {
 
 EM_BOOL OnFrame(double milliseconds, void*) {
     const bool ran = Attempt([&] {
-        runner->SetHidden(PageIsHidden());
-        runner->Frame(milliseconds / 1000, CanvasPixels());
+        LookAtPage(*runner);
+        try {
+            runner->Frame(milliseconds / 1000, CanvasPixels());
+        } catch (const std::exception&) {
+            // A context lost in mid-frame refuses the shaders that are made then, and takes them back with it.
+            if (!GraphicsAreLost()) throw;
+            runner->LoseGraphics();
+        }
     });
     if (ran && !runner->GetEngine().WantsToQuit()) return true;
     if (ran) PageQuit();

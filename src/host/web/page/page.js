@@ -86,7 +86,27 @@ async function start() {
 }
 
 element('again').addEventListener('click', () => location.reload());
-canvas.addEventListener('webglcontextlost', () => page.fail('The browser took its graphics away.'));
+/** A browser that gives the graphics back does so within a moment of the page being seen. */
+const GRAPHICS_PATIENCE_MILLISECONDS = 5000;
+/** The game stands still while they are gone, and makes them again when they come back. */
+let graphicsLost = false;
+let graphicsTimer;
+function awaitGraphics() {
+    clearTimeout(graphicsTimer);
+    if (!graphicsLost || document.hidden) return;
+    graphicsTimer = setTimeout(() => page.fail('The browser took its graphics away.'), GRAPHICS_PATIENCE_MILLISECONDS);
+}
+canvas.addEventListener('webglcontextlost', (event) => {
+    // Otherwise the browser would never give them back.
+    event.preventDefault();
+    graphicsLost = true;
+    awaitGraphics();
+});
+canvas.addEventListener('webglcontextrestored', () => {
+    graphicsLost = false;
+    awaitGraphics();
+});
+document.addEventListener('visibilitychange', awaitGraphics);
 window.addEventListener('error', (event) => page.fail(event.message));
 window.addEventListener('resize', fitToScreen);
 upright.addEventListener('change', fitToScreen);
