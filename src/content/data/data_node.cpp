@@ -1,5 +1,6 @@
 #include "content/data/data_node.h"
 
+#include <algorithm>
 #include <charconv>
 #include <nlohmann/json.hpp>
 
@@ -35,17 +36,72 @@ std::string Join(const std::vector<std::string_view>& names) {
     return joined;
 }
 
+/// Follows the parser through the file, because a second member of the same name would silently replace the
+/// first, and a reader would then miss whatever the first one held.
+class MemberNames {
+public:
+    explicit MemberNames(const std::string& file) : file_(file) {}
+
+    bool operator()(int depth, Json::parse_event_t event, const Json& parsed) {
+        using enum Json::parse_event_t;
+        if (depth > kDeepestNesting) throw DataError(file_ + ": expected less deeply nested JSON");
+        switch (event) {
+            case object_start: open_.push_back({.IsObject = true}); break;
+            case array_start: open_.push_back({.IsObject = false}); break;
+            case key: Enter(parsed.get_ref<const std::string&>()); break;
+            case object_end:
+            case array_end:
+                open_.pop_back();
+                Count();
+                break;
+            case value: Count(); break;
+        }
+        return true;
+    }
+
+private:
+    struct Level {
+        bool IsObject = false;
+        std::vector<std::string> Names;
+        std::size_t Items = 0;
+    };
+
+    void Enter(const std::string& name) {
+        std::vector<std::string>& names = open_.back().Names;
+        const bool repeated = std::find(names.begin(), names.end(), name) != names.end();
+        names.push_back(name);
+        if (repeated) throw DataError(file_ + ": " + Path() + ": expected each name once in its object");
+    }
+
+    /// The end of a list's item.
+    void Count() {
+        if (!open_.empty() && !open_.back().IsObject) ++open_.back().Items;
+    }
+
+    /// As `DataNode::Place` writes it, up to the member last entered.
+    std::string Path() const {
+        std::string path;
+        for (const Level& level : open_) {
+            if (!level.IsObject) {
+                path.append("[").append(std::to_string(level.Items)).append("]");
+            } else if (!level.Names.empty()) {
+                path.append(path.empty() ? "" : ".").append(level.Names.back());
+            }
+        }
+        return path;
+    }
+
+    const std::string& file_;
+    std::vector<Level> open_;
+};
+
 }  // namespace
 
 DataNode DataNode::Parse(std::string_view text, std::string file) {
     const auto document = std::make_shared<Document>();
     document->File = std::move(file);
-    const auto checkDepth = [&](int depth, Json::parse_event_t, const Json&) {
-        if (depth > kDeepestNesting) throw DataError(document->File + ": expected less deeply nested JSON");
-        return true;
-    };
     try {
-        document->Root = Json::parse(text, checkDepth, true, true);
+        document->Root = Json::parse(text, MemberNames(document->File), true, true);
     } catch (const Json::exception& error) {
         const std::string_view what = error.what();
         throw DataError(document->File + ": " + std::string(what.substr(what.find("] ") + 2)));
