@@ -140,6 +140,17 @@ std::vector<Ref<AudioClip>> Assets::Sounds(std::string_view name) {
     return variants;
 }
 
+bool Assets::HasSound(std::string_view name) {
+    const std::string path = "sounds/" + std::string(name);
+    return Exists(path + "_1.ogg") || Exists(path + ".ogg");
+}
+
+void Assets::Require(const DataNode& asker, std::string_view folder, std::string_view name,
+                     std::string_view ending) {
+    const std::string path = std::string(folder) + std::string(name) + std::string(ending);
+    if (!Exists(path)) asker.Fail(path + " to exist");
+}
+
 Ref<AudioClip> Assets::Sound(std::string_view name) {
     const std::vector<Ref<AudioClip>> variants = Sounds(name);
     return variants.empty() ? nullptr : variants.front();

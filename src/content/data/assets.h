@@ -23,5 +23,10 @@ Ref<Font> Typeface(std::string_view name);
 std::vector<Ref<AudioClip>> Sounds(std::string_view name);
 /// The first of `Sounds`.
 Ref<AudioClip> Sound(std::string_view name);
+/// True when `Sounds` would find one.
+bool HasSound(std::string_view name);
+/// Throws for a name that is no file of `folder` with that ending; `asker` is blamed.
+void Require(const DataNode& asker, std::string_view folder, std::string_view name,
+             std::string_view ending = ".json");
 
 }  // namespace lanternfall::Assets
