@@ -1,8 +1,8 @@
 #include "content/content_check.h"
 
 #include <map>
+#include <set>
 
-#include "content/cast/cast.h"
 #include "content/data/assets.h"
 #include "game/game.h"
 #include "platform/scene/scenes.h"
@@ -34,6 +34,11 @@ constexpr AssetOfCode kAssetsOfCode[] = {
     {"pictures/", "dialog_frame"}, {"pictures/", "dialog_title"},
     {"fonts/", "text"}, {"fonts/", "title"},
 };
+
+/// The props that code builds in every level from the place's files: barriers and gates with their posts, the exit,
+/// teleports, levers and lifts.
+constexpr const char* kKitProps[] = {"barrier", "barrier_post", "gate",     "gate_post", "exit",
+                                     "teleport", "lever",       "lift",     "lift_track"};
 
 /// Scenes that code loads by name, besides the chapters.
 constexpr std::string_view kScenesOfCode[] = {
@@ -75,34 +80,91 @@ void CheckAreaMusic(const DataNode& level) {
     }
 }
 
-/// Many levels share a place.
-using PlaceFiles = std::map<std::string, DataNode, std::less<>>;
+/// The props of each file of props/, read once, for many places share them.
+class PropNames {
+public:
+    const std::vector<std::string>& Of(const std::string& file) {
+        auto found = names_.find(file);
+        if (found == names_.end())
+            found = names_.emplace(file, Assets::MemberNames("props/" + file + ".json", "props")).first;
+        return found->second;
+    }
 
-/// What a level names beyond itself: its place and that place's music, its areas' music and the next scene.
-void CheckLevel(const DataNode& entry, PlaceFiles& places) {
+private:
+    std::map<std::string, std::vector<std::string>> names_;
+};
+
+/// Parses each file once, for many levels share a place.
+class Files {
+public:
+    DataNode operator()(std::string_view path) {
+        auto found = read_.find(path);
+        if (found == read_.end()) found = read_.emplace(path, Assets::Read(path)).first;
+        return found->second;
+    }
+
+private:
+    std::map<std::string, DataNode, std::less<>> read_;
+};
+
+/// The names of the props of a level's place and of its own look. A place, as the level's, takes the props of
+/// its files in "props" and then of its own "models".
+std::set<std::string> PropsOf(const DataNode& level, const DataNode& place, PropNames& files) {
+    std::set<std::string> props;
+    for (const DataNode& list : {place["props"], level["look"]["props"]}) {
+        for (const DataNode& name : list.Items()) {
+            Assets::Require(name, "props/", name.Text());
+            const std::vector<std::string>& names = files.Of(name.Text());
+            props.insert(names.begin(), names.end());
+        }
+    }
+    for (const DataNode& model : level["look"]["models"].Members()) props.insert(model.Key());
+    return props;
+}
+
+/// The props of the level's list and its areas', and those that code builds in every level.
+void CheckProps(const DataNode& level, const std::set<std::string>& props) {
+    for (const char* kit : kKitProps) {
+        if (!props.contains(kit))
+            level["place"].Fail("a place whose props have \"" + std::string(kit) +
+                                "\", which every level builds");
+    }
+    const auto check = [&](const DataNode& list) {
+        for (const DataNode& entry : list.Items()) {
+            const DataNode name = entry.IsList() ? entry.At(0) : entry["prop"];
+            if (!props.contains(name.Text())) name.Fail("a prop of the place's files");
+        }
+    };
+    check(level["props"]);
+    for (const DataNode& zone : level["zones"].Items()) {
+        for (const DataNode& area : zone.Items()) check(area["props"]);
+    }
+}
+
+/// What a level names beyond itself: its place, that place's music and props, its areas' music and props, and
+/// the next scene.
+void CheckLevel(const DataNode& entry, Files& files, PropNames& props) {
     const std::string& name = entry["name"].Text();
     Assets::Require(entry["name"], "levels/", name);
     const DataNode level = Assets::Read("levels/" + name + ".json");
-    const std::string& placeName = level["place"].Text();
-    auto found = places.find(placeName);
-    if (found == places.end()) {
-        Assets::Require(level["place"], "places/", placeName);
-        found = places.emplace(placeName, Assets::Read("places/" + placeName + ".json")).first;
-    }
-    const DataNode& place = found->second;
+    const DataNode placeName = level["place"];
+    Assets::Require(placeName, "places/", placeName.Text());
+    const DataNode place = files("places/" + placeName.Text() + ".json");
     const DataNode music = level["look"]["music"] ? level["look"]["music"] : place["music"];
     for (const char* mood : {"_calm", "_action"}) CheckMusic(music, music.Text() + mood);
     CheckAreaMusic(level);
+    CheckProps(level, PropsOf(level, place, props));
     if (level["next"]) CheckSceneLink(level["next"]);
 }
 
 void CheckScenes() {
     const DataNode scenes = Assets::Read(kScenes);
-    PlaceFiles places;
+    Files files;
+    PropNames props;
     for (const DataNode& entry : scenes.Items()) {
         if (entry["next"]) CheckSceneLink(entry["next"]);
         const std::string& kind = entry["kind"].Text();
-        if (kind == "level") CheckLevel(entry, places);
+        if (kind == "level") CheckLevel(entry, files, props);
         if (kind == "comic") Assets::Require(entry["script"], "comics/", entry["script"].Text());
     }
     const auto check = [&](std::string_view name) {
@@ -118,7 +180,6 @@ void CheckScenes() {
 void CheckContent() {
     CheckAssetsOfCode();
     CheckScenes();
-    CheckCast();
 }
 
 }  // namespace lanternfall

@@ -66,6 +66,8 @@ TEST_F(ContentCheckTest, ANameThatWouldFailInPlayIsRefusedAtTheStart) {
          "each name once"},
         {"scenes.json", R"({"name": "MainMenu",)", R"({"name": "MainMenu", "name": "Menu",)",
          "scenes.json: [1].name", "each name once"},
+        {"props/road.json", R"("crate": {)", R"("barrel": {)", "props/road.json: props.barrel",
+         "each name once"},
         // A fighter's clips, which his kind's behaviours ask for by name.
         {"characters/swordsman.json",
          R"("enemies": ["attackA=swordsmanCut", "attackCounter=swordsmanCounter"])", R"("enemies": [])",
@@ -98,6 +100,11 @@ TEST_F(ContentCheckTest, ANameThatWouldFailInPlayIsRefusedAtTheStart) {
          "characters/swordsman.json: sounds.AttackHit", "a sound of sounds/"},
         {"sounds/knockdown.ogg", "", nullptr, "sounds/knockdown.ogg", "\"knockdown\""},
         {"music/menu.ogg", "", nullptr, "music/menu.ogg", "\"menu\""},
+        // Props of a level, and those that code builds in every level.
+        {"levels/level0.json", R"(["rice_rack")", R"(["rice_stack")", "levels/level0.json: zones[",
+         "a prop of the place's files"},
+        {"props/road.json", R"("lift_track": {"parts": [)", R"("lift_rail": {"parts": [)",
+         "levels/tutorial.json: place", "\"lift_track\""},
         // The links between scenes: in a level, in the list of scenes and in code.
         {"levels/level0.json", R"("next": "level00")", R"("next": "nowhere")", "levels/level0.json: next",
          "a scene"},

@@ -165,15 +165,14 @@ std::vector<std::string> TemplatesOfCode() {
     return paths;
 }
 
-}  // namespace
-
-void CheckCast() {
-    const auto files = Kept<DataNode>(&Assets::Read);
+void CheckCast(const Files& files) {
     for (const std::string& path : TemplatesOfCode()) CheckTemplate(path, files);
     for (const DataNode& folder : files(kRoster).Members()) {
         for (const DataNode& entry : folder.Members()) CheckRosterEntry(entry, files);
     }
 }
+
+}  // namespace
 
 void PreloadCast() {
     for (const DataNode& folder : Assets::Read(kRoster).Members()) {
@@ -205,6 +204,8 @@ void InstallCast() {
         const DataNode clip = files(kShakes)[name];
         return clip ? ReadObjectClip(name, clip) : nullptr;
     });
+    // The loaders keep what the check reads, so the cast is parsed once.
+    CheckCast(files);
 }
 
 }  // namespace lanternfall

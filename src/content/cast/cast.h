@@ -3,11 +3,10 @@
 namespace lanternfall {
 
 /// Offers the fighters, cut bodies, trails, arrow, effects and camera shakes as resources. Each is built when
-/// it is first asked for and then kept, because every level wants most of them again.
+/// it is first asked for and then kept, because every level wants most of them again. But every template, clip,
+/// trail, sound, effect and camera shake that code or the roster will ask the cast for is resolved now, from
+/// the files alone: throws `DataError` for the first that is missing.
 void InstallCast();
-/// Resolves every template, clip, trail, sound, effect and camera shake that code or the roster will ask the
-/// cast for, from the files alone and without building any. Throws `DataError` for the first that is missing.
-void CheckCast();
 /// Builds every character now, which spares the first level a third of its loading time.
 void PreloadCast();
 

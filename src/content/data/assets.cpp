@@ -110,6 +110,10 @@ bool Assets::Exists(std::string_view path) {
 
 DataNode Assets::Read(std::string_view path) { return DataNode::Parse(ReadBytes(path), std::string(path)); }
 
+std::vector<std::string> Assets::MemberNames(std::string_view path, std::string_view key) {
+    return DataNode::MemberNames(ReadBytes(path), std::string(path), key);
+}
+
 std::vector<std::string> Assets::List(std::string_view folder, std::string_view ending) {
     std::vector<std::string> names;
     std::error_code error;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "platform/log.h"
 
@@ -36,27 +37,51 @@ std::string Join(const std::vector<std::string_view>& names) {
     return joined;
 }
 
-/// Follows the parser through the file, because a second member of the same name would silently replace the
-/// first, and a reader would then miss whatever the first one held.
-class MemberNames {
+/// Builds the document as the parser reads it, or with `skim` only notes the members of one of the top
+/// object's, and refuses a second member of one name in an object, which would silently replace the first, so
+/// that a reader missed whatever the first one held.
+class Reader {
 public:
-    explicit MemberNames(const std::string& file) : file_(file) {}
+    /// Notes the names of the members of `Key` in the top object.
+    struct Skim {
+        std::string_view Key;
+        std::vector<std::string> Names;
+    };
 
-    bool operator()(int depth, Json::parse_event_t event, const Json& parsed) {
-        using enum Json::parse_event_t;
-        if (depth > kDeepestNesting) throw DataError(file_ + ": expected less deeply nested JSON");
-        switch (event) {
-            case object_start: open_.push_back({.IsObject = true}); break;
-            case array_start: open_.push_back({.IsObject = false}); break;
-            case key: Enter(parsed.get_ref<const std::string&>()); break;
-            case object_end:
-            case array_end:
-                open_.pop_back();
-                Count();
-                break;
-            case value: Count(); break;
+    Reader(Json& root, const std::string& file) : dom_(std::in_place, root), file_(file) {}
+    Reader(Skim& skim, const std::string& file) : skim_(&skim), file_(file) {}
+
+    bool null() { return Counted(!dom_ || dom_->null()); }
+    bool boolean(bool value) { return Counted(!dom_ || dom_->boolean(value)); }
+    bool number_integer(Json::number_integer_t value) { return Counted(!dom_ || dom_->number_integer(value)); }
+    bool number_unsigned(Json::number_unsigned_t value) {
+        return Counted(!dom_ || dom_->number_unsigned(value));
+    }
+    bool number_float(Json::number_float_t value, const Json::string_t& text) {
+        return Counted(!dom_ || dom_->number_float(value, text));
+    }
+    bool string(Json::string_t& value) { return Counted(!dom_ || dom_->string(value)); }
+    bool binary(Json::binary_t& value) { return Counted(!dom_ || dom_->binary(value)); }
+    bool start_object(std::size_t size) { return Open(true) && (!dom_ || dom_->start_object(size)); }
+    bool start_array(std::size_t size) { return Open(false) && (!dom_ || dom_->start_array(size)); }
+    bool end_object() { return Close() && Counted(!dom_ || dom_->end_object()); }
+    bool end_array() { return Close() && Counted(!dom_ || dom_->end_array()); }
+    template <class Error>
+    bool parse_error(std::size_t position, const std::string& last, const Error& error) {
+        if (dom_) return dom_->parse_error(position, last, error);
+        throw error;
+    }
+
+    bool key(Json::string_t& name) {
+        std::vector<std::string>& names = open_.back().Names;
+        const bool repeated = std::find(names.begin(), names.end(), name) != names.end();
+        names.push_back(name);
+        if (repeated) throw DataError(file_ + ": " + Path() + ": expected each name once in its object");
+        if (skim_ && open_.size() == 2 && open_[0].IsObject && open_[1].IsObject &&
+            open_[0].Names.back() == skim_->Key) {
+            skim_->Names.push_back(name);
         }
-        return true;
+        return !dom_ || dom_->key(name);
     }
 
 private:
@@ -66,16 +91,21 @@ private:
         std::size_t Items = 0;
     };
 
-    void Enter(const std::string& name) {
-        std::vector<std::string>& names = open_.back().Names;
-        const bool repeated = std::find(names.begin(), names.end(), name) != names.end();
-        names.push_back(name);
-        if (repeated) throw DataError(file_ + ": " + Path() + ": expected each name once in its object");
+    bool Open(bool object) {
+        if (open_.size() > kDeepestNesting) throw DataError(file_ + ": expected less deeply nested JSON");
+        open_.push_back({.IsObject = object});
+        return true;
     }
 
-    /// The end of a list's item.
-    void Count() {
+    bool Close() {
+        open_.pop_back();
+        return true;
+    }
+
+    /// After an item of a list.
+    bool Counted(bool done) {
         if (!open_.empty() && !open_.back().IsObject) ++open_.back().Items;
+        return done;
     }
 
     /// As `DataNode::Place` writes it, up to the member last entered.
@@ -91,25 +121,41 @@ private:
         return path;
     }
 
+    std::optional<nlohmann::detail::json_sax_dom_parser<Json>> dom_;
+    Skim* skim_ = nullptr;
     const std::string& file_;
     std::vector<Level> open_;
 };
+
+/// Comments are allowed.
+void Read(std::string_view text, Reader& reader, const std::string& file) {
+    try {
+        Json::sax_parse(text, &reader, nlohmann::json::input_format_t::json, true, true);
+    } catch (const Json::exception& error) {
+        const std::string_view what = error.what();
+        throw DataError(file + ": " + std::string(what.substr(what.find("] ") + 2)));
+    }
+}
 
 }  // namespace
 
 DataNode DataNode::Parse(std::string_view text, std::string file) {
     const auto document = std::make_shared<Document>();
     document->File = std::move(file);
-    try {
-        document->Root = Json::parse(text, MemberNames(document->File), true, true);
-    } catch (const Json::exception& error) {
-        const std::string_view what = error.what();
-        throw DataError(document->File + ": " + std::string(what.substr(what.find("] ") + 2)));
-    }
+    Reader reader(document->Root, document->File);
+    Read(text, reader, document->File);
     DataNode root;
     root.document_ = document;
     root.value_ = &document->Root;
     return root;
+}
+
+std::vector<std::string> DataNode::MemberNames(std::string_view text, const std::string& file,
+                                               std::string_view key) {
+    Reader::Skim skim{.Key = key};
+    Reader reader(skim, file);
+    Read(text, reader, file);
+    return std::move(skim.Names);
 }
 
 bool DataNode::IsNumber() const { return value_ && JsonOf(value_).is_number(); }

@@ -28,6 +28,10 @@ class DataNode {
 public:
     /// Comments are allowed, and members keep their order. `file` is only used in errors.
     static DataNode Parse(std::string_view text, std::string file);
+    /// The names of the members of `key` in the top object, as a quick look into a large file that builds
+    /// nothing. Refuses what `Parse` would.
+    static std::vector<std::string> MemberNames(std::string_view text, const std::string& file,
+                                                std::string_view key);
 
     DataNode() = default;
     explicit operator bool() const { return value_ != nullptr; }
