@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 
+#include "content/cast/cast.h"
 #include "content/data/assets.h"
 #include "game/game.h"
 #include "platform/scene/scenes.h"
@@ -157,6 +158,20 @@ void CheckLevel(const DataNode& entry, Files& files, PropNames& props) {
     if (level["next"]) CheckSceneLink(level["next"]);
 }
 
+/// What each page of a comic names: its set and light, and the characters of its cast with their clips.
+void CheckComic(const DataNode& entry, Files& files) {
+    const DataNode name = entry["script"];
+    Assets::Require(name, "comics/", name.Text());
+    const Character::Files read = [&](const std::string& path) { return files(path); };
+    for (const DataNode& page : files("comics/" + name.Text() + ".json")["pages"].Items()) {
+        for (const char* part : {"set", "light"}) {
+            const std::string list = std::string("comics/") + part + "s.json";
+            if (!files(list)[page[part].Text()]) page[part].Fail("a name from " + list);
+        }
+        for (const DataNode& figure : page["cast"].Items()) CheckFigure(figure.At(0), figure.At(1), read);
+    }
+}
+
 void CheckScenes() {
     const DataNode scenes = Assets::Read(kScenes);
     Files files;
@@ -165,7 +180,7 @@ void CheckScenes() {
         if (entry["next"]) CheckSceneLink(entry["next"]);
         const std::string& kind = entry["kind"].Text();
         if (kind == "level") CheckLevel(entry, files, props);
-        if (kind == "comic") Assets::Require(entry["script"], "comics/", entry["script"].Text());
+        if (kind == "comic") CheckComic(entry, files);
     }
     const auto check = [&](std::string_view name) {
         if (Scenes::IndexOf(name) < 0)

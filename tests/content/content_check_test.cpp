@@ -76,6 +76,8 @@ TEST_F(ContentCheckTest, ANameThatWouldFailInPlayIsRefusedAtTheStart) {
          "\"bowFire\""},
         {"characters/mini_boss.json", "\"attackRollLoop", "\"attackRollOn", "characters/mini_boss.json: clips",
          "\"attackRollLoop\""},
+        {"characters/two_swords.json", R"("spawnDrop")", R"("spawnFall=spawnDrop")",
+         "characters/two_swords.json: clips", "\"spawnDrop\""},
         {"clips/enemies.json", R"("swordsmanCut")", R"("swordsmanSlash")",
          "characters/swordsman.json: clips.enemies[0]", "a move of clips/enemies.json"},
         {"clips/player.json", R"("name": "trail_XO")", R"("name": "trail_OX2")", "clips/player.json",
@@ -105,6 +107,13 @@ TEST_F(ContentCheckTest, ANameThatWouldFailInPlayIsRefusedAtTheStart) {
          "a prop of the place's files"},
         {"props/road.json", R"("lift_track": {"parts": [)", R"("lift_rail": {"parts": [)",
          "levels/tutorial.json: place", "\"lift_track\""},
+        // What a comic's pages show, which is built only as a page is turned.
+        {"comics/morning.json", R"("set": "paddies")", R"("set": "rice")", "comics/morning.json: pages[0].set",
+         "comics/sets.json"},
+        {"comics/morning.json", R"(["player", "raise")", R"(["player", "rise")",
+         "comics/morning.json: pages[0].cast[0][1]", "clips/acting.json"},
+        {"comics/morning.json", R"(["villager", "cower")", R"(["farmer", "cower")",
+         "comics/morning.json: pages[1].cast[1][0]", "characters/farmer.json"},
         // The links between scenes: in a level, in the list of scenes and in code.
         {"levels/level0.json", R"("next": "level00")", R"("next": "nowhere")", "levels/level0.json: next",
          "a scene"},

@@ -9,6 +9,7 @@
 #include "content/cast/trails.h"
 #include "content/data/assets.h"
 #include "content/levels/level_managers.h"
+#include "content/levels/level_plan.h"
 #include "content/shapes/object_clips.h"
 #include "core/anim_sets/anim_set_player.h"
 
@@ -81,11 +82,15 @@ DataNode BaseOf(const DataNode& name, const Files& files) {
     return files(CharacterPath(own["like"].Text()));
 }
 
+/// Those that his kind's behaviours play, and for an enemy the entrances that a fight can give him.
 void CheckClips(const DataNode& base, const Files& files) {
     std::set<std::string> clips;
     for (const Character::ClipEntry& entry : Character::ListClips(base["clips"], files))
         clips.insert(entry.Name);
-    for (const std::string& clip : ClipsOfKind(base["kind"])) {
+    std::vector<std::string> wanted = ClipsOfKind(base["kind"]);
+    if (base["kind"].Text() != "Player")
+        wanted.insert(wanted.end(), std::begin(Fight::kEntrances), std::end(Fight::kEntrances));
+    for (const std::string& clip : wanted) {
         if (!clips.contains(clip))
             base["clips"].Fail("the clip \"" + clip + "\", which a fighter of the kind " + base["kind"].Text() +
                                " plays");
@@ -173,6 +178,15 @@ void CheckCast(const Files& files) {
 }
 
 }  // namespace
+
+void CheckFigure(const DataNode& character, const DataNode& clip, const Character::Files& files) {
+    const DataNode base = BaseOf(character, files);
+    if (files("clips/acting.json")[clip.Text()]) return;
+    for (const Character::ClipEntry& entry : Character::ListClips(base["clips"], files)) {
+        if (entry.Name == clip.Text()) return;
+    }
+    clip.Fail("a clip of " + character.Text() + " or a move of clips/acting.json");
+}
 
 void PreloadCast() {
     for (const DataNode& folder : Assets::Read(kRoster).Members()) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "content/cast/character.h"
+
 namespace lanternfall {
 
 /// Offers the fighters, cut bodies, trails, arrow, effects and camera shakes as resources. Each is built when
@@ -7,6 +9,9 @@ namespace lanternfall {
 /// trail, sound, effect and camera shake that code or the roster will ask the cast for is resolved now, from
 /// the files alone: throws `DataError` for the first that is missing.
 void InstallCast();
+/// Refuses a figure that a comic could not pose: a character without a file, or a clip that is neither among
+/// its own nor a move of clips/acting.json.
+void CheckFigure(const DataNode& character, const DataNode& clip, const Character::Files& files);
 /// Builds every character now, which spares the first level a third of its loading time.
 void PreloadCast();
 
