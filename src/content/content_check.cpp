@@ -172,6 +172,23 @@ void CheckComic(const DataNode& entry, Files& files) {
     }
 }
 
+/// Every "picture" of a screen's elements, however deep, is a file of pictures/; but for a style's "$name",
+/// which stands for a value that its users give.
+void CheckPictures(const DataNode& node) {
+    for (const DataNode& child : node.IsObject() ? node.Members() : node.Items()) {
+        if (child.Key() == "picture" && child.IsText() && !child.Text().starts_with('$')) {
+            Assets::Require(child, "pictures/", child.Text(), ".png");
+        } else if (child.IsObject() || child.IsList()) {
+            CheckPictures(child);
+        }
+    }
+}
+
+void CheckScreens() {
+    for (const std::string& screen : Assets::List("screens"))
+        CheckPictures(Assets::Read("screens/" + screen + ".json"));
+}
+
 void CheckScenes() {
     const DataNode scenes = Assets::Read(kScenes);
     Files files;
@@ -195,6 +212,7 @@ void CheckScenes() {
 void CheckContent() {
     CheckAssetsOfCode();
     CheckScenes();
+    CheckScreens();
 }
 
 }  // namespace lanternfall
