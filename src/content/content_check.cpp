@@ -108,8 +108,8 @@ private:
     std::map<std::string, DataNode, std::less<>> read_;
 };
 
-/// The names of the props of a level's place and of its own look. A place, as the level's, takes the props of
-/// its files in "props" and then of its own "models".
+/// The names of the props that a level can use: those of its place's files, of the files that its "look" adds,
+/// and of the look's own "models".
 std::set<std::string> PropsOf(const DataNode& level, const DataNode& place, PropNames& files) {
     std::set<std::string> props;
     for (const DataNode& list : {place["props"], level["look"]["props"]}) {
