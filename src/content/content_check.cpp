@@ -81,17 +81,29 @@ void CheckAreaMusic(const DataNode& level) {
     }
 }
 
-/// The props of each file of props/, read once, for many places share them.
+/// The props of each file of props/, read once, for many places share them. Their sounds, which play when a
+/// prop is broken, struck or tripped, must be there.
 class PropNames {
 public:
     const std::vector<std::string>& Of(const std::string& file) {
         auto found = names_.find(file);
-        if (found == names_.end())
-            found = names_.emplace(file, Assets::MemberNames("props/" + file + ".json", "props")).first;
+        if (found == names_.end()) found = names_.emplace(file, Read("props/" + file + ".json")).first;
         return found->second;
     }
 
 private:
+    static std::vector<std::string> Read(const std::string& path) {
+        std::vector<std::string> names;
+        for (const auto& [name, sound] : Assets::Glance(path, "props", "sound")) {
+            if (!sound.empty() && !Assets::HasSound(sound)) {
+                throw DataError(path + ": props." + name + ".sound: expected a sound of sounds/, found \"" +
+                                sound + "\"");
+            }
+            names.push_back(name);
+        }
+        return names;
+    }
+
     std::map<std::string, std::vector<std::string>> names_;
 };
 
@@ -123,22 +135,34 @@ std::set<std::string> PropsOf(const DataNode& level, const DataNode& place, Prop
     return props;
 }
 
-/// The props of the level's list and its areas', and those that code builds in every level.
-void CheckProps(const DataNode& level, const std::set<std::string>& props) {
+/// The props that code builds in every level, those of the level's list and its areas', and those of the
+/// edges and scatter of the styles that its place takes from places/common.json, its own file and the look.
+void CheckProps(const DataNode& level, const std::vector<DataNode>& styles,
+                const std::set<std::string>& props) {
     for (const char* kit : kKitProps) {
         if (!props.contains(kit))
             level["place"].Fail("a place whose props have \"" + std::string(kit) +
                                 "\", which every level builds");
     }
-    const auto check = [&](const DataNode& list) {
-        for (const DataNode& entry : list.Items()) {
-            const DataNode name = entry.IsList() ? entry.At(0) : entry["prop"];
-            if (!props.contains(name.Text())) name.Fail("a prop of the place's files");
-        }
+    const auto check = [&](const DataNode& name) {
+        if (name && !props.contains(name.Text())) name.Fail("a prop of the place's files");
     };
-    check(level["props"]);
+    const auto checkAll = [&](const DataNode& list) {
+        for (const DataNode& entry : list.Items()) check(entry.IsList() ? entry.At(0) : entry["prop"]);
+    };
+    checkAll(level["props"]);
     for (const DataNode& zone : level["zones"].Items()) {
-        for (const DataNode& area : zone.Items()) check(area["props"]);
+        for (const DataNode& area : zone.Items()) checkAll(area["props"]);
+    }
+    for (const DataNode& style : styles) {
+        for (const DataNode& edge : style["edges"].Members()) {
+            check(edge["post"]);
+            check(edge["span"]);
+            for (const DataNode& name : edge["props"].Items()) check(name);
+        }
+        for (const DataNode& rule : style["scatter"].Items()) {
+            for (const DataNode& name : rule["props"].Items()) check(name);
+        }
     }
 }
 
@@ -154,7 +178,7 @@ void CheckLevel(const DataNode& entry, Files& files, PropNames& props) {
     const DataNode music = level["look"]["music"] ? level["look"]["music"] : place["music"];
     for (const char* mood : {"_calm", "_action"}) CheckMusic(music, music.Text() + mood);
     CheckAreaMusic(level);
-    CheckProps(level, PropsOf(level, place, props));
+    CheckProps(level, {files("places/common.json"), place, level["look"]}, PropsOf(level, place, props));
     if (level["next"]) CheckSceneLink(level["next"]);
 }
 

@@ -100,11 +100,15 @@ TEST_F(ContentCheckTest, ANameThatWouldFailInPlayIsRefusedAtTheStart) {
          "levels/level02a4.json: zones[", "music/gorge_quiet.ogg"},
         {"characters/swordsman.json", R"("AttackHit": "hit")", R"("AttackHit": "hits")",
          "characters/swordsman.json: sounds.AttackHit", "a sound of sounds/"},
+        {"props/road.json", R"("sound": "break_wood")", R"("sound": "break_wud")",
+         "props/road.json: props.barrel.sound", "a sound of sounds/"},
         {"sounds/knockdown.ogg", "", nullptr, "sounds/knockdown.ogg", "\"knockdown\""},
         {"music/menu.ogg", "", nullptr, "music/menu.ogg", "\"menu\""},
         // Props of a level, and those that code builds in every level.
         {"levels/level0.json", R"(["rice_rack")", R"(["rice_stack")", "levels/level0.json: zones[",
          "a prop of the place's files"},
+        {"places/terraces.json", R"("rock", "pampas")", R"("rock", "pampass")",
+         "places/terraces.json: scatter[2].props[3]", "a prop of the place's files"},
         {"props/road.json", R"("lift_track": {"parts": [)", R"("lift_rail": {"parts": [)",
          "levels/tutorial.json: place", "\"lift_track\""},
         // What a comic's pages show, which is built only as a page is turned.

@@ -110,8 +110,9 @@ bool Assets::Exists(std::string_view path) {
 
 DataNode Assets::Read(std::string_view path) { return DataNode::Parse(ReadBytes(path), std::string(path)); }
 
-std::vector<std::string> Assets::MemberNames(std::string_view path, std::string_view key) {
-    return DataNode::MemberNames(ReadBytes(path), std::string(path), key);
+std::vector<std::pair<std::string, std::string>> Assets::Glance(std::string_view path, std::string_view key,
+                                                                std::string_view field) {
+    return DataNode::Glance(ReadBytes(path), std::string(path), key, field);
 }
 
 std::vector<std::string> Assets::List(std::string_view folder, std::string_view ending) {

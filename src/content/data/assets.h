@@ -13,8 +13,9 @@ void Open(std::string folder);
 bool Exists(std::string_view path);
 /// Reads and parses a JSON file anew.
 DataNode Read(std::string_view path);
-/// The names of the members of `key` in a JSON file's top object, without building the file's document.
-std::vector<std::string> MemberNames(std::string_view path, std::string_view key);
+/// `DataNode::Glance` of a JSON file.
+std::vector<std::pair<std::string, std::string>> Glance(std::string_view path, std::string_view key,
+                                                        std::string_view field);
 /// The names, without ending and sorted, of a folder's files that end in `ending`.
 std::vector<std::string> List(std::string_view folder, std::string_view ending = ".json");
 

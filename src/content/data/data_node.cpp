@@ -42,10 +42,11 @@ std::string Join(const std::vector<std::string_view>& names) {
 /// that a reader missed whatever the first one held.
 class Reader {
 public:
-    /// Notes the names of the members of `Key` in the top object.
+    /// Notes the members of `Key` in the top object, each with the text of its own member `Field`.
     struct Skim {
         std::string_view Key;
-        std::vector<std::string> Names;
+        std::string_view Field;
+        std::vector<std::pair<std::string, std::string>> Members;
     };
 
     Reader(Json& root, const std::string& file) : dom_(std::in_place, root), file_(file) {}
@@ -60,7 +61,11 @@ public:
     bool number_float(Json::number_float_t value, const Json::string_t& text) {
         return Counted(!dom_ || dom_->number_float(value, text));
     }
-    bool string(Json::string_t& value) { return Counted(!dom_ || dom_->string(value)); }
+    bool string(Json::string_t& value) {
+        if (skim_ && InSkimmed(2) && open_[2].IsObject && open_[2].Names.back() == skim_->Field)
+            skim_->Members.back().second = value;
+        return Counted(!dom_ || dom_->string(value));
+    }
     bool binary(Json::binary_t& value) { return Counted(!dom_ || dom_->binary(value)); }
     bool start_object(std::size_t size) { return Open(true) && (!dom_ || dom_->start_object(size)); }
     bool start_array(std::size_t size) { return Open(false) && (!dom_ || dom_->start_array(size)); }
@@ -77,10 +82,7 @@ public:
         const bool repeated = std::find(names.begin(), names.end(), name) != names.end();
         names.push_back(name);
         if (repeated) throw DataError(file_ + ": " + Path() + ": expected each name once in its object");
-        if (skim_ && open_.size() == 2 && open_[0].IsObject && open_[1].IsObject &&
-            open_[0].Names.back() == skim_->Key) {
-            skim_->Names.push_back(name);
-        }
+        if (skim_ && InSkimmed(1)) skim_->Members.emplace_back(name, "");
         return !dom_ || dom_->key(name);
     }
 
@@ -90,6 +92,12 @@ private:
         std::vector<std::string> Names;
         std::size_t Items = 0;
     };
+
+    /// True inside a member of the skimmed object, at that depth below it.
+    bool InSkimmed(std::size_t depth) const {
+        return open_.size() == depth + 1 && open_[0].IsObject && open_[1].IsObject &&
+               open_[0].Names.back() == skim_->Key;
+    }
 
     bool Open(bool object) {
         if (open_.size() > kDeepestNesting) throw DataError(file_ + ": expected less deeply nested JSON");
@@ -150,12 +158,13 @@ DataNode DataNode::Parse(std::string_view text, std::string file) {
     return root;
 }
 
-std::vector<std::string> DataNode::MemberNames(std::string_view text, const std::string& file,
-                                               std::string_view key) {
-    Reader::Skim skim{.Key = key};
+std::vector<std::pair<std::string, std::string>> DataNode::Glance(std::string_view text,
+                                                                  const std::string& file, std::string_view key,
+                                                                  std::string_view field) {
+    Reader::Skim skim{.Key = key, .Field = field};
     Reader reader(skim, file);
     Read(text, reader, file);
-    return std::move(skim.Names);
+    return std::move(skim.Members);
 }
 
 bool DataNode::IsNumber() const { return value_ && JsonOf(value_).is_number(); }
