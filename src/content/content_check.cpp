@@ -225,7 +225,7 @@ void CheckScenes() {
     }
     const auto check = [&](std::string_view name) {
         if (Scenes::IndexOf(name) < 0)
-            scenes.Fail("a scene \"" + std::string(name) + "\", which the game loads by that name");
+            scenes.FailToHave("a scene \"" + std::string(name) + "\", which the game loads by that name");
     };
     for (const std::string_view name : kScenesOfCode) check(name);
     for (const std::string_view name : Game::kChapterScenes) check(name);

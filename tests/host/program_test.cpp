@@ -44,8 +44,9 @@ TEST_F(ProgramTest, RefusesAnAssetThatWouldFailInPlayBeforeItOpensAWindow) {
     std::string roster = Folder.Read("damaged/characters/roster.json");
     Folder.Write("damaged/characters/roster.json", roster.replace(roster.find("EnemyBowman"), 5, "Archer"));
     EXPECT_EQ(Run("--assets damaged"), 1);
-    EXPECT_THAT(Output, ::testing::StartsWith(
-                            "lanternfall: characters/roster.json: Enemies: expected \"EnemyBowman\""));
+    EXPECT_EQ(Output,
+              "lanternfall: characters/roster.json: Enemies: expected \"EnemyBowman\", for the game loads "
+              "\"Enemies/EnemyBowman\"\n");
 }
 
 TEST_F(ProgramTest, SaysInOneLineThatItCannotDraw) {

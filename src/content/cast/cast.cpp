@@ -92,8 +92,8 @@ void CheckClips(const DataNode& base, const Files& files) {
         wanted.insert(wanted.end(), std::begin(Fight::kEntrances), std::end(Fight::kEntrances));
     for (const std::string& clip : wanted) {
         if (!clips.contains(clip))
-            base["clips"].Fail("the clip \"" + clip + "\", which a fighter of the kind " + base["kind"].Text() +
-                               " plays");
+            base["clips"].FailToHave("the clip \"" + clip + "\", which a fighter of the kind " +
+                                     base["kind"].Text() + " plays");
     }
 }
 
@@ -123,7 +123,7 @@ void CheckTrails(const Files& files) {
     for (const std::string& trail : AnimSetPlayer::AllTrails()) {
         if (!trails.contains(trail))
             files(kPlayerMoves)
-                .Fail("a move with the trail \"" + trail + "\", which a blow of the player shows");
+                .FailToHave("a move with the trail \"" + trail + "\", which a blow of the player shows");
     }
 }
 
@@ -133,7 +133,7 @@ void CheckTemplate(const std::string& path, const Files& files) {
     const std::string prefix = path.substr(0, slash);
     const std::string name = slash == std::string::npos ? "" : path.substr(slash + 1);
     const auto fail = [&](const DataNode& where) {
-        where.Fail("\"" + name + "\", for the game loads \"" + path + "\"");
+        where.FailToHave("\"" + name + "\", for the game loads \"" + path + "\"");
     };
     if (prefix == "Characters" || prefix == "Enemies") {
         const DataNode folder = files(kRoster)[prefix];
@@ -144,7 +144,7 @@ void CheckTemplate(const std::string& path, const Files& files) {
         if (!files(kShakes)[name]) fail(files(kShakes));
     } else if (path == "Arrow") {
         const DataNode library = files(CharacterPath(kArcher))["library"];
-        if (!library["arrow"]) library.Fail("the part \"arrow\", of which the bowman's arrows are made");
+        if (!library["arrow"]) library.FailToHave("the part \"arrow\", of which the bowman's arrows are made");
     } else if (path == "trails_combo01") {
         files(CharacterPath(kTrailsOwner));
         CheckTrails(files);

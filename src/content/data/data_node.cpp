@@ -289,6 +289,10 @@ void DataNode::Fail(std::string_view expected) const {
     throw DataError(Place() + ": expected " + std::string(expected) + ", found " + Quote(value_));
 }
 
+void DataNode::FailToHave(std::string_view expected) const {
+    throw DataError(Place() + ": expected " + std::string(expected));
+}
+
 void DataNode::FailOneOf(const std::vector<std::string_view>& names) const { Fail("one of " + Join(names)); }
 
 }  // namespace lanternfall

@@ -81,6 +81,9 @@ public:
     /// Throws "<place>: expected <expected>, found <the value>".
     [[noreturn]] void Fail(std::string_view expected) const;
     [[noreturn]] void FailOneOf(const std::vector<std::string_view>& names) const;
+    /// Throws "<place>: expected <expected>", for an object or list that lacks what was asked of it and would
+    /// only be long to quote.
+    [[noreturn]] void FailToHave(std::string_view expected) const;
 
 private:
     struct Document;
