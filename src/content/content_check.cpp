@@ -1,5 +1,6 @@
 #include "content/content_check.h"
 
+#include <functional>
 #include <map>
 #include <set>
 
@@ -196,21 +197,41 @@ void CheckComic(const DataNode& entry, Files& files) {
     }
 }
 
-/// Every "picture" of a screen's elements, however deep, is a file of pictures/; but for a style's "$name",
-/// which stands for a value that its users give.
-void CheckPictures(const DataNode& node) {
+/// Calls `visit` with every member of the node's objects, however deep.
+void ForEachMember(const DataNode& node, const std::function<void(const DataNode&)>& visit) {
     for (const DataNode& child : node.IsObject() ? node.Members() : node.Items()) {
-        if (child.Key() == "picture" && child.IsText() && !child.Text().starts_with('$')) {
-            Assets::Require(child, "pictures/", child.Text(), ".png");
-        } else if (child.IsObject() || child.IsList()) {
-            CheckPictures(child);
-        }
+        if (node.IsObject()) visit(child);
+        if (child.IsObject() || child.IsList()) ForEachMember(child, visit);
     }
 }
 
+bool IsParameter(const DataNode& value) { return value.IsText() && value.Text().starts_with('$'); }
+
+/// Every "picture" of a screen's elements is a file of pictures/. A style's "$name" stands for the value of
+/// that name in the "with" of each element that uses the style, which is then the picture.
 void CheckScreens() {
-    for (const std::string& screen : Assets::List("screens"))
-        CheckPictures(Assets::Read("screens/" + screen + ".json"));
+    std::vector<DataNode> screens;
+    for (const std::string& name : Assets::List("screens"))
+        screens.push_back(Assets::Read("screens/" + name + ".json"));
+    std::set<std::string> parameters;
+    for (const DataNode& screen : screens) {
+        ForEachMember(screen, [&](const DataNode& member) {
+            if (member.Key() == "picture" && IsParameter(member)) parameters.insert(member.Text().substr(1));
+        });
+    }
+    const auto check = [](const DataNode& picture) {
+        if (picture.IsText() && !IsParameter(picture))
+            Assets::Require(picture, "pictures/", picture.Text(), ".png");
+    };
+    for (const DataNode& screen : screens) {
+        ForEachMember(screen, [&](const DataNode& member) {
+            if (member.Key() == "picture") check(member);
+            if (member.Key() != "with") return;
+            for (const DataNode& value : member.Members()) {
+                if (parameters.contains(value.Key())) check(value);
+            }
+        });
+    }
 }
 
 void CheckScenes() {

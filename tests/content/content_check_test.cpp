@@ -120,6 +120,8 @@ TEST_F(ContentCheckTest, ANameThatWouldFailInPlayIsRefusedAtTheStart) {
          "comics/morning.json: pages[1].cast[1][0]", "characters/farmer.json"},
         {"screens/overlay.json", R"("picture": ")", R"("picture": "missing_)",
          "screens/overlay.json: ", "pictures/missing_"},
+        {"screens/main_menu.json", R"("icon": "swords")", R"("icon": "sabres")",
+         "screens/main_menu.json: children[", "pictures/sabres.png"},
         // The links between scenes: in a level, in the list of scenes and in code.
         {"levels/level0.json", R"("next": "level00")", R"("next": "nowhere")", "levels/level0.json: next",
          "a scene"},
