@@ -121,78 +121,90 @@ private:
     std::map<std::string, DataNode, std::less<>> read_;
 };
 
-/// The names of the props that a level can use: those of its place's files, of the files that its "look" adds,
-/// and of the look's own "models".
-std::set<std::string> PropsOf(const DataNode& level, const DataNode& place, PropNames& files) {
-    std::set<std::string> props;
-    for (const DataNode& list : {place["props"], level["look"]["props"]}) {
-        for (const DataNode& name : list.Items()) {
-            Assets::Require(name, "props/", name.Text());
-            const std::vector<std::string>& names = files.Of(name.Text());
-            props.insert(names.begin(), names.end());
-        }
+/// What a level or a comic's stage stands on.
+struct Setting {
+    DataNode Place;
+    /// Of its place's files and of the files that its "look" adds, and the look's own "models".
+    std::set<std::string> Props;
+};
+
+/// Checks the names in a list of props, each ["name", ...] or {"prop": "name", ...}.
+void CheckPropList(const DataNode& list, const Setting& setting) {
+    for (const DataNode& entry : list.Items()) {
+        const DataNode name = entry.IsList() ? entry.At(0) : entry["prop"];
+        if (!setting.Props.contains(name.Text())) name.Fail("a prop of the place's files");
     }
-    for (const DataNode& model : level["look"]["models"].Members()) props.insert(model.Key());
-    return props;
 }
 
-/// The props that code builds in every level, those of the level's list and its areas', and those of the
-/// edges and scatter of the styles that its place takes from places/common.json, its own file and the look.
-void CheckProps(const DataNode& level, const std::vector<DataNode>& styles,
-                const std::set<std::string>& props) {
-    for (const char* kit : kKitProps) {
-        if (!props.contains(kit))
-            level["place"].Fail("a place whose props have \"" + std::string(kit) +
-                                "\", which every level builds");
+/// The place of a level or stage, and its props, of which its place's styles (from places/common.json, its own
+/// file and the look) line the edges and scatter the land.
+Setting ReadSetting(const DataNode& user, Files& files, PropNames& props) {
+    const DataNode name = user["place"];
+    Assets::Require(name, "places/", name.Text());
+    Setting setting{.Place = files("places/" + name.Text() + ".json")};
+    for (const DataNode& list : {setting.Place["props"], user["look"]["props"]}) {
+        for (const DataNode& file : list.Items()) {
+            Assets::Require(file, "props/", file.Text());
+            const std::vector<std::string>& names = props.Of(file.Text());
+            setting.Props.insert(names.begin(), names.end());
+        }
     }
-    const auto check = [&](const DataNode& name) {
-        if (name && !props.contains(name.Text())) name.Fail("a prop of the place's files");
+    for (const DataNode& model : user["look"]["models"].Members()) setting.Props.insert(model.Key());
+    const auto check = [&](const DataNode& prop) {
+        if (prop && !setting.Props.contains(prop.Text())) prop.Fail("a prop of the place's files");
     };
-    const auto checkAll = [&](const DataNode& list) {
-        for (const DataNode& entry : list.Items()) check(entry.IsList() ? entry.At(0) : entry["prop"]);
-    };
-    checkAll(level["props"]);
-    for (const DataNode& zone : level["zones"].Items()) {
-        for (const DataNode& area : zone.Items()) checkAll(area["props"]);
-    }
-    for (const DataNode& style : styles) {
+    for (const DataNode& style : {files("places/common.json"), setting.Place, user["look"]}) {
         for (const DataNode& edge : style["edges"].Members()) {
             check(edge["post"]);
             check(edge["span"]);
-            for (const DataNode& name : edge["props"].Items()) check(name);
+            for (const DataNode& prop : edge["props"].Items()) check(prop);
         }
         for (const DataNode& rule : style["scatter"].Items()) {
-            for (const DataNode& name : rule["props"].Items()) check(name);
+            for (const DataNode& prop : rule["props"].Items()) check(prop);
         }
     }
+    return setting;
 }
 
-/// What a level names beyond itself: its place, that place's music and props, its areas' music and props, and
-/// the next scene.
+/// What a level names beyond itself: its place with that place's music and props, the props that code builds
+/// in every level, its areas' music and props, and the next scene.
 void CheckLevel(const DataNode& entry, Files& files, PropNames& props) {
     const std::string& name = entry["name"].Text();
     Assets::Require(entry["name"], "levels/", name);
     const DataNode level = Assets::Read("levels/" + name + ".json");
-    const DataNode placeName = level["place"];
-    Assets::Require(placeName, "places/", placeName.Text());
-    const DataNode place = files("places/" + placeName.Text() + ".json");
-    const DataNode music = level["look"]["music"] ? level["look"]["music"] : place["music"];
+    const Setting setting = ReadSetting(level, files, props);
+    const DataNode music = level["look"]["music"] ? level["look"]["music"] : setting.Place["music"];
     for (const char* mood : {"_calm", "_action"}) CheckMusic(music, music.Text() + mood);
     CheckAreaMusic(level);
-    CheckProps(level, {files("places/common.json"), place, level["look"]}, PropsOf(level, place, props));
+    for (const char* kit : kKitProps) {
+        if (!setting.Props.contains(kit))
+            level["place"].Fail("a place whose props have \"" + std::string(kit) +
+                                "\", which every level builds");
+    }
+    CheckPropList(level["props"], setting);
+    for (const DataNode& zone : level["zones"].Items()) {
+        for (const DataNode& area : zone.Items()) CheckPropList(area["props"], setting);
+    }
     if (level["next"]) CheckSceneLink(level["next"]);
 }
 
-/// What each page of a comic names: its set and light, and the characters of its cast with their clips.
-void CheckComic(const DataNode& entry, Files& files) {
+/// What each page of a comic names: its set with the props of its stage, its light and props, and the
+/// characters of its cast with their clips. The pages of all comics return to a few sets, kept in `stages`.
+void CheckComic(const DataNode& entry, Files& files, PropNames& props, std::map<std::string, Setting>& stages) {
     const DataNode name = entry["script"];
     Assets::Require(name, "comics/", name.Text());
     const Character::Files read = [&](const std::string& path) { return files(path); };
     for (const DataNode& page : files("comics/" + name.Text() + ".json")["pages"].Items()) {
-        for (const char* part : {"set", "light"}) {
-            const std::string list = std::string("comics/") + part + "s.json";
-            if (!files(list)[page[part].Text()]) page[part].Fail("a name from " + list);
+        const DataNode set = files("comics/sets.json")[page["set"].Text()];
+        if (!set) page["set"].Fail("a name from comics/sets.json");
+        if (!files("comics/lights.json")[page["light"].Text()])
+            page["light"].Fail("a name from comics/lights.json");
+        auto stage = stages.find(page["set"].Text());
+        if (stage == stages.end()) {
+            stage = stages.emplace(page["set"].Text(), ReadSetting(set["stage"], files, props)).first;
+            CheckPropList(set["stage"]["props"], stage->second);
         }
+        CheckPropList(page["props"], stage->second);
         for (const DataNode& figure : page["cast"].Items()) CheckFigure(figure.At(0), figure.At(1), read);
     }
 }
@@ -238,11 +250,12 @@ void CheckScenes() {
     const DataNode scenes = Assets::Read(kScenes);
     Files files;
     PropNames props;
+    std::map<std::string, Setting> stages;
     for (const DataNode& entry : scenes.Items()) {
         if (entry["next"]) CheckSceneLink(entry["next"]);
         const std::string& kind = entry["kind"].Text();
         if (kind == "level") CheckLevel(entry, files, props);
-        if (kind == "comic") CheckComic(entry, files);
+        if (kind == "comic") CheckComic(entry, files, props, stages);
     }
     const auto check = [&](std::string_view name) {
         if (Scenes::IndexOf(name) < 0)
