@@ -42,6 +42,12 @@ constexpr AssetOfCode kAssetsOfCode[] = {
 constexpr const char* kKitProps[] = {"barrier", "barrier_post", "gate",     "gate_post", "exit",
                                      "teleport", "lever",       "lift",     "lift_track"};
 
+/// The clips of comics/clips.json that a comic's controls play by name, each in the part that holds it. The
+/// parts "forward" and "backward" shape the turns of every page.
+constexpr std::pair<const char*, const char*> kComicControlClips[] = {
+    {"background", "ComixPag8toLoad"}, {"button", "ComixButtonPress"}, {"button", "ComixButtonOut"},
+    {"strip", "ButtonLineOut"}, {"forward", nullptr}, {"backward", nullptr}};
+
 /// Scenes that code loads by name, besides the chapters.
 constexpr std::string_view kScenesOfCode[] = {
     "MainMenu", "ScoreScreen", "tutorial", "dojo", "tutsMine",
@@ -209,6 +215,16 @@ void CheckComic(const DataNode& entry, Files& files, PropNames& props, std::map<
     }
 }
 
+void CheckComicControls(Files& files) {
+    const DataNode clips = files("comics/clips.json");
+    for (const auto& [part, clip] : kComicControlClips) {
+        if (!clips[part])
+            clips.FailToHave("the part \"" + std::string(part) + "\", which a comic's controls use");
+        if (clip && !clips[part][clip])
+            clips[part].FailToHave("the clip \"" + std::string(clip) + "\", which a comic's controls play");
+    }
+}
+
 /// Calls `visit` with every member of the node's objects, however deep.
 void ForEachMember(const DataNode& node, const std::function<void(const DataNode&)>& visit) {
     for (const DataNode& child : node.IsObject() ? node.Members() : node.Items()) {
@@ -257,6 +273,7 @@ void CheckScenes() {
         if (kind == "level") CheckLevel(entry, files, props);
         if (kind == "comic") CheckComic(entry, files, props, stages);
     }
+    CheckComicControls(files);
     const auto check = [&](std::string_view name) {
         if (Scenes::IndexOf(name) < 0)
             scenes.FailToHave("a scene \"" + std::string(name) + "\", which the game loads by that name");

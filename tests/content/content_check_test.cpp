@@ -124,6 +124,8 @@ TEST_F(ContentCheckTest, ANameThatWouldFailInPlayIsRefusedAtTheStart) {
          "screens/main_menu.json: children[", "pictures/sabres.png"},
         {"comics/morning.json", R"([["supper", )", R"([["soup", )", "comics/morning.json: pages[2].props[0][0]",
          "a prop of the place's files"},
+        {"comics/clips.json", R"("ComixButtonPress")", R"("ComixButtonPush")", "comics/clips.json: button",
+         "\"ComixButtonPress\""},
         // The links between scenes: in a level, in the list of scenes and in code.
         {"levels/level0.json", R"("next": "level00")", R"("next": "nowhere")", "levels/level0.json: next",
          "a scene"},
