@@ -83,12 +83,9 @@ void CameraBehaviour::Activate(Vector3 position, Vector3 lookAt) {
     GetTransform().LookAt(lookAt);
 }
 
-void CameraBehaviour::ComboShake(int comboLevel) {
-    constexpr std::string_view kClips[] = {"shakeCombo1", "shakeCombo2", "shakeCombo3"};
-    Shake(kClips[std::clamp(comboLevel, 0, 2)]);
-}
+void CameraBehaviour::ComboShake(int comboLevel) { Shake(kShakeClips[std::clamp(comboLevel, 0, 2)]); }
 
-void CameraBehaviour::BigInjuryShake() { Shake("shakeInjury"); }
+void CameraBehaviour::BigInjuryShake() { Shake(kShakeClips[3]); }
 
 void CameraBehaviour::Shake(std::string_view clip) {
     if (Animation && Animation->Has(clip)) Animation->Play(clip);

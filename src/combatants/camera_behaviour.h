@@ -16,6 +16,9 @@ class CameraOffsetBehaviour;
 class CameraBehaviour : public Behaviour {
 public:
     static inline Handle<CameraBehaviour> Instance;
+    /// The shakes of the combo levels 0 to 2, then that of a big injury: clips that the camera's eye carries.
+    static constexpr std::string_view kShakeClips[] = {"shakeCombo1", "shakeCombo2", "shakeCombo3",
+                                                       "shakeInjury"};
 
     /// The player's character; it must carry a `CameraOffsetBehaviour`.
     SceneObject* Target = nullptr;

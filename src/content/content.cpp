@@ -2,6 +2,7 @@
 
 #include "content/cast/cast.h"
 #include "content/comics/comic_scene.h"
+#include "content/content_check.h"
 #include "content/data/assets.h"
 #include "content/levels/level.h"
 #include "content/screens/scene_basics.h"
@@ -48,6 +49,7 @@ void InstallContent(const std::string& assetFolder) {
     InstallScreenResources();
     InstallCast();
     InstallScenes();
+    CheckContent();
 }
 
 }  // namespace lanternfall

@@ -75,6 +75,8 @@ public:
     void ExpectClip(const char* name, std::optional<WrapMode> wrap = {}) {
         if (!name || !*name) return;
         EXPECT_GT(Clips.Length(name), 0) << name;
+        EXPECT_THAT(Set.AllClips(), ::testing::Contains(name))
+            << "a set's list misses a clip that it answers with";
         EXPECT_TRUE(!wrap || WrapOf(name) == *wrap) << name << " wraps the wrong way";
     }
 
@@ -115,6 +117,7 @@ TEST_P(FighterTest, HasEveryClipThatItsSetNames) {
     ExpectClip(Set.GetHideWeaponAnim(kKatana));
     for (int phase = 0; phase < 4; ++phase) ExpectClip(Set.GetInjuryPhaseAnim(phase));
     if (const AnimAttackData* whirl = Set.GetWhirlAttackAnim()) ExpectClip(whirl->AnimName.c_str());
+    for (const AnimAttackData* attack : Attacks()) ExpectClip(attack->AnimName.c_str());
     // The sets choose among these by chance. An injury that never ended would cover every clip below its layer.
     for (int draw = 0; draw < 40; ++draw) {
         const E_DamageType type = draw % 2 == 0 ? E_DamageType::Front : E_DamageType::Back;

@@ -50,6 +50,16 @@ TEST_F(ProgramTest, KeepsTheSavedGameInTheUsersDataFolder) {
     }
 }
 
+TEST_F(ProgramTest, RefusesAnAssetThatWouldFailInPlayBeforeItOpensAWindow) {
+    std::filesystem::copy("assets", Folder.Path("damaged"), std::filesystem::copy_options::recursive);
+    std::string roster = Folder.Read("damaged/characters/roster.json");
+    Folder.Write("damaged/characters/roster.json", roster.replace(roster.find("EnemyBowman"), 5, "Archer"));
+    EXPECT_EQ(Run("--assets damaged"), 1);
+    EXPECT_EQ(Output,
+              "lanternfall: characters/roster.json: Enemies: expected \"EnemyBowman\", for the game loads "
+              "\"Enemies/EnemyBowman\"\n");
+}
+
 TEST_F(ProgramTest, SaysInOneLineThatItCannotDraw) {
     EXPECT_EQ(Run("", "SDL_VIDEODRIVER=x11"), 1);
     EXPECT_EQ(Output, "lanternfall: no display to open a window on\n");

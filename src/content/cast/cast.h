@@ -1,10 +1,17 @@
 #pragma once
 
+#include "content/cast/character.h"
+
 namespace lanternfall {
 
 /// Offers the fighters, cut bodies, trails, arrow, effects and camera shakes as resources. Each is built when
-/// it is first asked for and then kept, because every level wants most of them again.
+/// it is first asked for and then kept, because every level wants most of them again. But every template, clip,
+/// trail, sound, effect and camera shake that code or the roster will ask the cast for is resolved now, from
+/// the files alone: throws `DataError` for the first that is missing.
 void InstallCast();
+/// Refuses a figure that a comic could not pose: a character without a file, or a clip that is neither among
+/// its own nor a move of clips/acting.json.
+void CheckFigure(const DataNode& character, const DataNode& clip, const Character::Files& files);
 /// Builds every character now, which spares the first level a third of its loading time.
 void PreloadCast();
 

@@ -78,27 +78,40 @@ MeshBuilder Character::ReadSolids(const DataNode& solids) const {
 
 // Each file of moves has a list of "name", or "name=move" for a move that goes by another name. Either may be
 // followed by a factor on its times, as in ["name", 0.8]. A lone "*" takes all.
-void Character::BakeClips() {
-    for (const DataNode& file : base_["clips"].Members()) {
+std::vector<Character::ClipEntry> Character::ListClips(const DataNode& clips, const Files& files) {
+    std::vector<ClipEntry> entries;
+    for (const DataNode& file : clips.Members()) {
+        const DataNode moves = files(ClipsPath(file.Key()));
+        const auto add = [&](const DataNode& names, float stretch) {
+            const std::string& text = names.Text();
+            const std::size_t equals = text.find('=');
+            ClipEntry entry{file.Key(), text.substr(0, equals),
+                            equals == std::string::npos ? text : text.substr(equals + 1), stretch};
+            if (!moves[entry.Move]) names.Fail("a move of " + ClipsPath(file.Key()));
+            entries.push_back(std::move(entry));
+        };
         for (const DataNode& entry : file.Items()) {
             if (entry.IsList()) {
-                BakeClip(file.Key(), entry.At(0).Text(), entry.At(1).FloatIn(0.1f, 10));
+                add(entry.At(0), entry.At(1).FloatIn(0.1f, 10));
             } else if (entry.Text() != "*") {
-                BakeClip(file.Key(), entry.Text());
+                add(entry, 1);
             } else {
-                for (const DataNode& move : files_(ClipsPath(file.Key())).Members())
-                    BakeClip(file.Key(), move.Key());
+                for (const DataNode& move : moves.Members())
+                    entries.push_back({file.Key(), move.Key(), move.Key()});
             }
         }
     }
+    return entries;
 }
 
-void Character::BakeClip(const std::string& file, const std::string& names, float stretch) {
-    const std::size_t equals = names.find('=');
-    const std::string clip = names.substr(0, equals);
-    const Move move = ReadMove(file, equals == std::string::npos ? names : names.substr(equals + 1));
-    Clips.push_back(move.Bake(clip, stretch));
-    if (move.HitTime()) HitTimes[clip] = *move.HitTime() / move.Seconds() * Clips.back()->Length;
+void Character::BakeClips() {
+    for (const ClipEntry& entry : ListClips(base_["clips"], files_)) BakeClip(entry);
+}
+
+void Character::BakeClip(const ClipEntry& entry) {
+    const Move move = ReadMove(entry.File, entry.Move);
+    Clips.push_back(move.Bake(entry.Name, entry.Stretch));
+    if (move.HitTime()) HitTimes[entry.Name] = *move.HitTime() / move.Seconds() * Clips.back()->Length;
 }
 
 }  // namespace lanternfall

@@ -15,7 +15,17 @@ public:
     /// Gives a file of the asset folder, parsed.
     using Files = std::function<DataNode(const std::string& path)>;
 
+    /// A clip of a character's list, and the move of `assets/clips/<File>.json` that it is baked from.
+    struct ClipEntry {
+        std::string File;
+        std::string Name;
+        std::string Move;
+        float Stretch = 1;
+    };
+
     Character(const std::string& name, Files files);
+    /// The clips that a character's "clips" names, in its order. Refuses a move that its file lacks.
+    static std::vector<ClipEntry> ListClips(const DataNode& clips, const Files& files);
     /// Throws for an unknown name.
     static Ref<const Character> Named(std::string_view name);
 
@@ -41,7 +51,7 @@ public:
 
 private:
     void BakeClips();
-    void BakeClip(const std::string& file, const std::string& names, float stretch = 1);
+    void BakeClip(const ClipEntry& entry);
 
     Files files_;
     DataNode own_;

@@ -54,34 +54,55 @@ void AddEnemy(SceneObject& root, const Fighter& fighter) {
     eyes.FieldOfView = 360;
 }
 
+constexpr std::pair<std::string_view, Agent::Sounds Agent::*> kSoundLists[] = {
+    {"Spawn", &Agent::SpawnSounds},         {"PrepareAttack", &Agent::PrepareAttackSounds},
+    {"Berserk", &Agent::BerserkSounds},     {"Step", &Agent::StepSounds},
+    {"Roll", &Agent::RollSounds},           {"AttackMiss", &Agent::AttackMissSounds},
+    {"AttackHit", &Agent::AttackHitSounds}, {"AttackBlock", &Agent::AttackBlockSounds}};
+
 void ReadSounds(const DataNode& sounds, Fighter& fighter) {
-    static constexpr std::pair<std::string_view, Agent::Sounds Agent::*> kLists[] = {
-        {"Spawn", &Agent::SpawnSounds},         {"PrepareAttack", &Agent::PrepareAttackSounds},
-        {"Berserk", &Agent::BerserkSounds},     {"Step", &Agent::StepSounds},
-        {"Roll", &Agent::RollSounds},           {"AttackMiss", &Agent::AttackMissSounds},
-        {"AttackHit", &Agent::AttackHitSounds}, {"AttackBlock", &Agent::AttackBlockSounds}};
     sounds.AllowOnly({"Spawn", "PrepareAttack", "Berserk", "Step", "Roll", "AttackMiss", "AttackHit",
                       "AttackBlock", "WeaponOff", "Scream"});
-    for (const auto& [key, list] : kLists) {
+    for (const auto& [key, list] : kSoundLists) {
         if (sounds[key]) fighter.Sounds.emplace_back(list, Assets::Sounds(sounds[key].Text()));
     }
     if (sounds["WeaponOff"]) fighter.WeaponOff = Assets::Sound(sounds["WeaponOff"].Text());
     if (sounds["Scream"]) fighter.Scream = Assets::Sound(sounds["Scream"].Text());
 }
 
-Fighter ReadFighter(const Character& character) {
+/// What a character's "kind" gives a fighter: his behaviours, and the clips that they may ask for.
+struct Kind {
+    void (*Add)(SceneObject& root, const Fighter& fighter);
+    std::vector<std::string> (*Clips)();
+};
+
+template <class Set>
+std::vector<std::string> ClipsOf() {
+    return Set().AllClips();
+}
+
+template <class Set, E_AnimFSMTypes kMachine, class Type>
+constexpr Kind Enemy() {
+    return {&AddEnemy<Set, kMachine, Type>, &ClipsOf<Set>};
+}
+
+Kind KindOf(const DataNode& kind) {
     using enum E_AnimFSMTypes;
-    Fighter fighter;
-    fighter.AddKind = character["kind"].Choice<decltype(fighter.AddKind)>({
-        {"Player", &AddPlayer},
-        {"Peasant", &AddEnemy<AnimSetEnemyPeasant, Peasant, ComponentEnemyPeasant>},
-        {"Swordsman", &AddEnemy<AnimSetEnemySwordsMan, Swordsman, ComponentEnemySwordsman>},
+    return kind.Choice<Kind>({
+        {"Player", {&AddPlayer, &ClipsOf<AnimSetPlayer>}},
+        {"Peasant", Enemy<AnimSetEnemyPeasant, Peasant, ComponentEnemyPeasant>()},
+        {"Swordsman", Enemy<AnimSetEnemySwordsMan, Swordsman, ComponentEnemySwordsman>()},
         {"DoubleSwordsman",
-         &AddEnemy<AnimSetEnemyDoubleSwordsman, DoubleSwordsman, ComponentEnemyDoubleSwordsman>},
-        {"Archer", &AddEnemy<AnimSetEnemyArcher, Archer, ComponentEnemyArcher>},
-        {"MiniBoss", &AddEnemy<AnimSetEnemyMiniBoss, MiniBoss01, ComponentEnemyMiniBoss>},
-        {"BossOrochi", &AddEnemy<AnimSetEnemyBossOrochi, BossOrochi, ComponentEnemyBossOrochi>},
+         Enemy<AnimSetEnemyDoubleSwordsman, DoubleSwordsman, ComponentEnemyDoubleSwordsman>()},
+        {"Archer", Enemy<AnimSetEnemyArcher, Archer, ComponentEnemyArcher>()},
+        {"MiniBoss", Enemy<AnimSetEnemyMiniBoss, MiniBoss01, ComponentEnemyMiniBoss>()},
+        {"BossOrochi", Enemy<AnimSetEnemyBossOrochi, BossOrochi, ComponentEnemyBossOrochi>()},
     });
+}
+
+Fighter ReadFighter(const Character& character) {
+    Fighter fighter;
+    fighter.AddKind = KindOf(character["kind"]).Add;
     fighter.Experience = character["experience"].Int(0);
     fighter.Body = character["body"].Vec2();
     fighter.EyeRange = character["eyes"].FloatIn(1, 100);
@@ -98,6 +119,8 @@ void AddBody(SceneObject& root, Vector2 size) {
 }
 
 }  // namespace
+
+std::vector<std::string> ClipsOfKind(const DataNode& kind) { return KindOf(kind).Clips(); }
 
 Ref<Template> MakeFighter(std::string name, const Ref<const Character>& character) {
     return std::make_shared<Template>(std::move(name),

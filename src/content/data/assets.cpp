@@ -110,6 +110,11 @@ bool Assets::Exists(std::string_view path) {
 
 DataNode Assets::Read(std::string_view path) { return DataNode::Parse(ReadBytes(path), std::string(path)); }
 
+std::vector<std::pair<std::string, std::string>> Assets::Glance(std::string_view path, std::string_view key,
+                                                                std::string_view field) {
+    return DataNode::Glance(ReadBytes(path), std::string(path), key, field);
+}
+
 std::vector<std::string> Assets::List(std::string_view folder, std::string_view ending) {
     std::vector<std::string> names;
     std::error_code error;
@@ -138,6 +143,17 @@ std::vector<Ref<AudioClip>> Assets::Sounds(std::string_view name) {
     if (auto single = Resources::Load<AudioClip>("Sounds/" + std::string(name)))
         variants.push_back(std::move(single));
     return variants;
+}
+
+bool Assets::HasSound(std::string_view name) {
+    const std::string path = "sounds/" + std::string(name);
+    return Exists(path + "_1.ogg") || Exists(path + ".ogg");
+}
+
+void Assets::Require(const DataNode& asker, std::string_view folder, std::string_view name,
+                     std::string_view ending) {
+    const std::string path = std::string(folder) + std::string(name) + std::string(ending);
+    if (!Exists(path)) asker.Fail(path + " to exist");
 }
 
 Ref<AudioClip> Assets::Sound(std::string_view name) {

@@ -13,6 +13,9 @@ void Open(std::string folder);
 bool Exists(std::string_view path);
 /// Reads and parses a JSON file anew.
 DataNode Read(std::string_view path);
+/// `DataNode::Glance` of a JSON file.
+std::vector<std::pair<std::string, std::string>> Glance(std::string_view path, std::string_view key,
+                                                        std::string_view field);
 /// The names, without ending and sorted, of a folder's files that end in `ending`.
 std::vector<std::string> List(std::string_view folder, std::string_view ending = ".json");
 
@@ -23,5 +26,10 @@ Ref<Font> Typeface(std::string_view name);
 std::vector<Ref<AudioClip>> Sounds(std::string_view name);
 /// The first of `Sounds`.
 Ref<AudioClip> Sound(std::string_view name);
+/// True when `Sounds` would find one.
+bool HasSound(std::string_view name);
+/// Throws for a name that is no file of `folder` with that ending; `asker` is blamed.
+void Require(const DataNode& asker, std::string_view folder, std::string_view name,
+             std::string_view ending = ".json");
 
 }  // namespace lanternfall::Assets

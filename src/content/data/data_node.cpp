@@ -1,7 +1,9 @@
 #include "content/data/data_node.h"
 
+#include <algorithm>
 #include <charconv>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "platform/log.h"
 
@@ -35,25 +37,134 @@ std::string Join(const std::vector<std::string_view>& names) {
     return joined;
 }
 
+/// Builds the document as the parser reads it, or with `skim` only notes the members of one of the top
+/// object's, and refuses a second member of one name in an object, which would silently replace the first, so
+/// that a reader missed whatever the first one held.
+class Reader {
+public:
+    /// Notes the members of `Key` in the top object, each with the text of its own member `Field`.
+    struct Skim {
+        std::string_view Key;
+        std::string_view Field;
+        std::vector<std::pair<std::string, std::string>> Members;
+    };
+
+    Reader(Json& root, const std::string& file) : dom_(std::in_place, root), file_(file) {}
+    Reader(Skim& skim, const std::string& file) : skim_(&skim), file_(file) {}
+
+    bool null() { return Counted(!dom_ || dom_->null()); }
+    bool boolean(bool value) { return Counted(!dom_ || dom_->boolean(value)); }
+    bool number_integer(Json::number_integer_t value) { return Counted(!dom_ || dom_->number_integer(value)); }
+    bool number_unsigned(Json::number_unsigned_t value) {
+        return Counted(!dom_ || dom_->number_unsigned(value));
+    }
+    bool number_float(Json::number_float_t value, const Json::string_t& text) {
+        return Counted(!dom_ || dom_->number_float(value, text));
+    }
+    bool string(Json::string_t& value) {
+        if (skim_ && InSkimmed(2) && open_[2].IsObject && open_[2].Names.back() == skim_->Field)
+            skim_->Members.back().second = value;
+        return Counted(!dom_ || dom_->string(value));
+    }
+    bool binary(Json::binary_t& value) { return Counted(!dom_ || dom_->binary(value)); }
+    bool start_object(std::size_t size) { return Open(true) && (!dom_ || dom_->start_object(size)); }
+    bool start_array(std::size_t size) { return Open(false) && (!dom_ || dom_->start_array(size)); }
+    bool end_object() { return Close() && Counted(!dom_ || dom_->end_object()); }
+    bool end_array() { return Close() && Counted(!dom_ || dom_->end_array()); }
+    template <class Error>
+    bool parse_error(std::size_t position, const std::string& last, const Error& error) {
+        if (dom_) return dom_->parse_error(position, last, error);
+        throw error;
+    }
+
+    bool key(Json::string_t& name) {
+        std::vector<std::string>& names = open_.back().Names;
+        const bool repeated = std::find(names.begin(), names.end(), name) != names.end();
+        names.push_back(name);
+        if (repeated) throw DataError(file_ + ": " + Path() + ": expected each name once in its object");
+        if (skim_ && InSkimmed(1)) skim_->Members.emplace_back(name, "");
+        return !dom_ || dom_->key(name);
+    }
+
+private:
+    struct Level {
+        bool IsObject = false;
+        std::vector<std::string> Names;
+        std::size_t Items = 0;
+    };
+
+    /// True inside a member of the skimmed object, at that depth below it.
+    bool InSkimmed(std::size_t depth) const {
+        return open_.size() == depth + 1 && open_[0].IsObject && open_[1].IsObject &&
+               open_[0].Names.back() == skim_->Key;
+    }
+
+    bool Open(bool object) {
+        if (open_.size() > kDeepestNesting) throw DataError(file_ + ": expected less deeply nested JSON");
+        open_.push_back({.IsObject = object});
+        return true;
+    }
+
+    bool Close() {
+        open_.pop_back();
+        return true;
+    }
+
+    /// After an item of a list.
+    bool Counted(bool done) {
+        if (!open_.empty() && !open_.back().IsObject) ++open_.back().Items;
+        return done;
+    }
+
+    /// As `DataNode::Place` writes it, up to the member last entered.
+    std::string Path() const {
+        std::string path;
+        for (const Level& level : open_) {
+            if (!level.IsObject) {
+                path.append("[").append(std::to_string(level.Items)).append("]");
+            } else if (!level.Names.empty()) {
+                path.append(path.empty() ? "" : ".").append(level.Names.back());
+            }
+        }
+        return path;
+    }
+
+    std::optional<nlohmann::detail::json_sax_dom_parser<Json>> dom_;
+    Skim* skim_ = nullptr;
+    const std::string& file_;
+    std::vector<Level> open_;
+};
+
+/// Comments are allowed.
+void Read(std::string_view text, Reader& reader, const std::string& file) {
+    try {
+        Json::sax_parse(text, &reader, nlohmann::json::input_format_t::json, true, true);
+    } catch (const Json::exception& error) {
+        const std::string_view what = error.what();
+        throw DataError(file + ": " + std::string(what.substr(what.find("] ") + 2)));
+    }
+}
+
 }  // namespace
 
 DataNode DataNode::Parse(std::string_view text, std::string file) {
     const auto document = std::make_shared<Document>();
     document->File = std::move(file);
-    const auto checkDepth = [&](int depth, Json::parse_event_t, const Json&) {
-        if (depth > kDeepestNesting) throw DataError(document->File + ": expected less deeply nested JSON");
-        return true;
-    };
-    try {
-        document->Root = Json::parse(text, checkDepth, true, true);
-    } catch (const Json::exception& error) {
-        const std::string_view what = error.what();
-        throw DataError(document->File + ": " + std::string(what.substr(what.find("] ") + 2)));
-    }
+    Reader reader(document->Root, document->File);
+    Read(text, reader, document->File);
     DataNode root;
     root.document_ = document;
     root.value_ = &document->Root;
     return root;
+}
+
+std::vector<std::pair<std::string, std::string>> DataNode::Glance(std::string_view text,
+                                                                  const std::string& file, std::string_view key,
+                                                                  std::string_view field) {
+    Reader::Skim skim{.Key = key, .Field = field};
+    Reader reader(skim, file);
+    Read(text, reader, file);
+    return std::move(skim.Members);
 }
 
 bool DataNode::IsNumber() const { return value_ && JsonOf(value_).is_number(); }
@@ -176,6 +287,10 @@ std::string DataNode::Place() const {
 
 void DataNode::Fail(std::string_view expected) const {
     throw DataError(Place() + ": expected " + std::string(expected) + ", found " + Quote(value_));
+}
+
+void DataNode::FailToHave(std::string_view expected) const {
+    throw DataError(Place() + ": expected " + std::string(expected));
 }
 
 void DataNode::FailOneOf(const std::vector<std::string_view>& names) const { Fail("one of " + Join(names)); }

@@ -87,9 +87,9 @@ Animation& BuildCamera(const Place& place, SceneObject& player) {
     camera.CullingMask = kAllLayers & ~MaskOf(kSpriteGuiLayer);
     place.ApplySky(camera);
     auto& shakes = eye.Add<Animation>();
-    for (const char* name :
-         {"Clips/shakeCombo1", "Clips/shakeCombo2", "Clips/shakeCombo3", "Clips/shakeInjury"}) {
-        if (const auto clip = Resources::Load<AnimationClip>(name)) shakes.AddClip(clip);
+    for (const std::string_view name : CameraBehaviour::kShakeClips) {
+        if (const auto clip = Resources::Load<AnimationClip>("Clips/" + std::string(name)))
+            shakes.AddClip(clip);
     }
     SceneObject& air = rig.CreateChild("Weather");
     air.GetTransform().SetPosition(rig.GetTransform().Position() - kCameraOffset * 0.9f);

@@ -20,14 +20,26 @@ void BuildGui() {
     object.Add<GuiManager>().DefaultSpriteUI = &sprites;
 }
 
+namespace {
+
+using Effects = CombatEffectsManager;
+
+constexpr std::pair<const char*, Effects::CombatEffect Effects::*> kKinds[] = {
+    {"Blood", &Effects::Blood},       {"BloodBig", &Effects::BloodBig},
+    {"BlockHit", &Effects::BlockHit}, {"BlockBreak", &Effects::BlockBreak},
+    {"Critical", &Effects::Critical}, {"Knockdown", &Effects::Knockdown},
+    {"Spawn", &Effects::Spawn},       {"Disappear", &Effects::Disappear},
+    {"Whirl", &Effects::Whirl},       {"Roll", &Effects::Roll}};
+
+}  // namespace
+
+std::vector<std::string> CombatEffectNames() {
+    std::vector<std::string> names;
+    for (const auto& kind : kKinds) names.emplace_back(kind.first);
+    return names;
+}
+
 void BuildEffects() {
-    using Effects = CombatEffectsManager;
-    constexpr std::pair<const char*, Effects::CombatEffect Effects::*> kKinds[] = {
-        {"Blood", &Effects::Blood},       {"BloodBig", &Effects::BloodBig},
-        {"BlockHit", &Effects::BlockHit}, {"BlockBreak", &Effects::BlockBreak},
-        {"Critical", &Effects::Critical}, {"Knockdown", &Effects::Knockdown},
-        {"Spawn", &Effects::Spawn},       {"Disappear", &Effects::Disappear},
-        {"Whirl", &Effects::Whirl},       {"Roll", &Effects::Roll}};
     auto& effects = SceneObject::Create("CombatEffects").Add<Effects>();
     for (const auto& kind : kKinds)
         (effects.*kind.second).Prefab = Resources::Load<Template>(std::string("Effects/") + kind.first);

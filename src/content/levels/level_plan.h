@@ -48,6 +48,9 @@ struct Way {
 };
 
 struct Fight {
+    /// The clips that bring an enemy in, rising from the ground or dropping from above; every enemy has both.
+    static constexpr const char* kEntrances[] = {"spawnRise", "spawnDrop"};
+
     struct Enemy {
         E_EnemyType Type = E_EnemyType::None;
         E_GameDifficulty From = E_GameDifficulty::Easy;

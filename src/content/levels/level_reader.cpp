@@ -29,7 +29,8 @@ std::vector<Fight::Enemy> ReadTroop(const DataNode& troop) {
     std::vector<std::string_view> names;
     for (const auto& enemy : kEnemies) {
         if (enemy.first == name)
-            return {count, {.Type = enemy.second, .Delay = 0.3f, .Entrance = "spawnRise", .Source = troop}};
+            return {count,
+                    {.Type = enemy.second, .Delay = 0.3f, .Entrance = Fight::kEntrances[0], .Source = troop}};
         names.push_back(enemy.first);
     }
     troop.FailOneOf(names);
@@ -46,8 +47,8 @@ void ReadEnemyOptions(Fight::Enemy& enemy, const DataNode& data, Vector2 centre,
         enemy.From =
             data["from"].Choice<E_GameDifficulty>({{"easy", Easy}, {"normal", Normal}, {"hard", Hard}});
     if (data["entrance"])
-        enemy.Entrance =
-            data["entrance"].Choice<const char*>({{"rise", "spawnRise"}, {"drop", "spawnDrop"}, {"none", ""}});
+        enemy.Entrance = data["entrance"].Choice<const char*>(
+            {{"rise", Fight::kEntrances[0]}, {"drop", Fight::kEntrances[1]}, {"none", ""}});
     if (data["at"]) enemy.At = centre + ReadMapPoint(data["at"]);
     if (data["delay"]) enemy.Delay = data["delay"].FloatIn(0, 20);
     enemy.Important = data["important"].Bool(false);

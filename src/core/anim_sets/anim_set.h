@@ -1,6 +1,8 @@
 #pragma once
 
 #include <initializer_list>
+#include <string>
+#include <vector>
 
 #include "core/anim_attack_data.h"
 #include "core/fighter_enums.h"
@@ -30,6 +32,9 @@ public:
     virtual const char* GetInjuryPhaseAnim(int /*phase*/) { return nullptr; }
     virtual const char* GetInjuryAnim(E_WeaponType weapon, E_DamageType type) = 0;
     virtual const char* GetDeathAnim(E_WeaponType weapon, E_DamageType type) = 0;
+    /// Every clip that the set can answer with, for any weapon, phase or draw, its attack records' included. A
+    /// character whose clips lack one is refused when the game starts, not when the clip is first asked for.
+    virtual std::vector<std::string> AllClips() const = 0;
 
 protected:
     /// Every other clip stays on layer 0.

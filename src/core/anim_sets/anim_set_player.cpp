@@ -118,4 +118,22 @@ const char* AnimSetPlayer::GetDeathAnim(E_WeaponType, E_DamageType type) {
     return type == E_DamageType::Back ? "deathBack" : "deathFront";
 }
 
+std::vector<std::string> AnimSetPlayer::AllClips() const {
+    // clang-format off
+    std::vector<std::string> clips = {
+        "idle", "idleSword", "walk", "run", "walkSword", "runSword", "evadeSword", "showSwordRun", "hidSwordRun",
+        "useLever", "attackJump", "injuryFrontSword", "injuryBackSword", "deathBack", "deathFront", kFinisher.Clip};
+    // clang-format on
+    for (const Blow& blow : kComboBlows) clips.emplace_back(blow.Clip);
+    return clips;
+}
+
+std::vector<std::string> AnimSetPlayer::AllTrails() {
+    std::vector<std::string> trails;
+    for (const Blow& blow : kComboBlows) {
+        if (blow.Trail) trails.emplace_back(blow.Trail);
+    }
+    return trails;
+}
+
 }  // namespace lanternfall

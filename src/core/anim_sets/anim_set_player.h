@@ -34,6 +34,9 @@ public:
     const char* GetInjuryAnim(E_WeaponType, E_DamageType type) override;
     const char* GetDeathAnim(E_WeaponType, E_DamageType type) override;
     AnimAttackData* GetFatalityAttack() { return &AttackKnockdown; }
+    std::vector<std::string> AllClips() const override;
+    /// The trails that the blows show, children of the rig "trails_combo01".
+    static std::vector<std::string> AllTrails();
 };
 
 }  // namespace lanternfall

@@ -235,6 +235,33 @@ void EnemyAnimSet::LayerReactions(std::initializer_list<const char*> gestures) c
     for (int i = 0; i < CountOf(clips_.Death); ++i) SetLayer(2, {clips_.Death[i]});
 }
 
+std::vector<std::string> EnemyAnimSet::ClipsWith(std::initializer_list<const AnimAttackData*> attacks,
+                                                 std::initializer_list<const char*> others) const {
+    const EnemyClips& c = clips_;
+    const EnemyClips::Gaits& move = c.Move;
+    std::vector<Name> names = {c.Idle,           c.IdleArmed,     c.Taunt,      c.TauntWithoutKatana,
+                               move.WalkUnarmed, move.RunUnarmed, c.ShowWeapon, c.HideWeapon,
+                               c.InjuryBack};
+    for (const EnemyClips::Moves& moves : {move.Walk, move.Run})
+        names.insert(names.end(), {moves.Forward, moves.Backward, moves.Right, moves.Other});
+    for (const EnemyClips::Turns& turns : {c.Turn, c.TurnBlocking})
+        names.insert(names.end(), {turns.Left, turns.Right});
+    names.insert(names.end(), {c.Block.Start, c.Block.Loop, c.Block.HitBlocked, c.Block.Failed, c.Block.Other});
+    names.insert(names.end(),
+                 {c.Knockdown.Down, c.Knockdown.Loop, c.Knockdown.Up, c.Knockdown.Fatality, c.Knockdown.Other});
+    names.insert(names.end(), c.Injury.begin(), c.Injury.end());
+    names.insert(names.end(), c.Death.begin(), c.Death.end());
+    names.insert(names.end(), others);
+    std::vector<std::string> clips;
+    for (const Name name : names) {
+        if (name && *name) clips.emplace_back(name);
+    }
+    for (const AnimAttackData* attack : attacks) {
+        if (!attack->AnimName.empty()) clips.push_back(attack->AnimName);
+    }
+    return clips;
+}
+
 AnimSetEnemySwordsMan::AnimSetEnemySwordsMan()
     : EnemyAnimSet(kSwordsmanClips),
       AnimAttacksSwordL(Blow("attackA", 0.7f, 0.68f, {0.3f, 7, 20, 1})),
@@ -246,6 +273,10 @@ AnimAttackData* AnimSetEnemySwordsMan::GetFirstAttackAnim(E_WeaponType, E_Attack
     return attackType == E_AttackType::Counter ? &AnimAttacksSwordCounter : &AnimAttacksSwordL;
 }
 
+std::vector<std::string> AnimSetEnemySwordsMan::AllClips() const {
+    return ClipsWith({&AnimAttacksSwordL, &AnimAttacksSwordCounter});
+}
+
 AnimSetEnemyPeasant::AnimSetEnemyPeasant()
     : EnemyAnimSet(kPeasantClips),
       AnimAttacksSwordL(Lunge("attackPeasant", 0.8f, 0.55f, 0.75f, 0.8f, {0.68f, 5, 20, 1})) {}
@@ -254,6 +285,8 @@ void AnimSetEnemyPeasant::OnCreate() {
     LayerReactions({"hideSword"});
     SetSpeed(1.1f, {"attackPeasant"});
 }
+
+std::vector<std::string> AnimSetEnemyPeasant::AllClips() const { return ClipsWith({&AnimAttacksSwordL}); }
 
 AnimSetEnemyDoubleSwordsman::AnimSetEnemyDoubleSwordsman()
     : EnemyAnimSet(kDoubleSwordsmanClips),
@@ -270,6 +303,10 @@ AnimAttackData* AnimSetEnemyDoubleSwordsman::GetFirstAttackAnim(E_WeaponType, E_
     return attackType == E_AttackType::X ? &AnimAttacksSword1 : &AnimAttacksSword2;
 }
 
+std::vector<std::string> AnimSetEnemyDoubleSwordsman::AllClips() const {
+    return ClipsWith({&AnimAttacksSword1, &AnimAttacksSword2, &AnimAttackWhirl});
+}
+
 AnimSetEnemyArcher::AnimSetEnemyArcher()
     : EnemyAnimSet(kArcherClips), AnimAttacksBow(Blow("bowFire", -1, 3, {2.95f, 10, 20, 1})) {}
 
@@ -280,6 +317,8 @@ const char* AnimSetEnemyArcher::GetIdleActionAnim(E_WeaponType weapon, E_WeaponS
     return EnemyAnimSet::GetIdleActionAnim(weapon, weaponState);
 }
 
+std::vector<std::string> AnimSetEnemyArcher::AllClips() const { return ClipsWith({&AnimAttacksBow}); }
+
 AnimSetEnemyMiniBoss::AnimSetEnemyMiniBoss()
     : EnemyAnimSet(kMiniBossClips),
       AnimAttacksSwordL(Lunge("attackA", 0.7f, 0.4f, 0.85f, 0.9f, {0.6f, 10, 20, 2.5f})),
@@ -288,8 +327,13 @@ AnimSetEnemyMiniBoss::AnimSetEnemyMiniBoss()
       AnimRollAttack(Blow("", 0, 1.5f, {0.5f, 30, 20, 3})) {}
 
 void AnimSetEnemyMiniBoss::OnCreate() {
-    SetSpeed(0.7f, {"attackRollLoop"});
+    SetSpeed(0.7f, {kRollClips[1]});
     SetSpeed(1.5f, {"idleTount"});
+}
+
+std::vector<std::string> AnimSetEnemyMiniBoss::AllClips() const {
+    const auto [start, loop, end] = kRollClips;
+    return ClipsWith({&AnimAttacksSwordL, &AnimAttacksSwordS, &AnimRollAttack}, {start, loop, end});
 }
 
 AnimSetEnemyBoss01::AnimSetEnemyBoss01()
@@ -308,6 +352,10 @@ AnimAttackData* AnimSetEnemyBoss01::GetFirstAttackAnim(E_WeaponType, E_AttackTyp
     }
 }
 
+std::vector<std::string> AnimSetEnemyBoss01::AllClips() const {
+    return ClipsWith({&AnimAttacksSwordL, &AnimAttacksSwordS, &AnimAttacksBash, &AnimAttacksAfterknockdown});
+}
+
 AnimSetEnemyBoss02::AnimSetEnemyBoss02()
     : EnemyAnimSet(kBoss02Clips),
       AnimAttacksSwordL(Blow("attackA", -1, 0.9f, {0.5f, 10, 20, 1})),
@@ -315,6 +363,10 @@ AnimSetEnemyBoss02::AnimSetEnemyBoss02()
 
 AnimAttackData* AnimSetEnemyBoss02::GetFirstAttackAnim(E_WeaponType, E_AttackType attackType) {
     return attackType == E_AttackType::X ? &AnimAttacksSwordL : &AnimAttacksSwordS;
+}
+
+std::vector<std::string> AnimSetEnemyBoss02::AllClips() const {
+    return ClipsWith({&AnimAttacksSwordL, &AnimAttacksSwordS});
 }
 
 AnimSetEnemyBossOrochi::AnimSetEnemyBossOrochi()
@@ -330,6 +382,12 @@ AnimAttackData* AnimSetEnemyBossOrochi::GetFirstAttackAnim(E_WeaponType, E_Attac
         case E_AttackType::X: return &AnimAttackX;
         default: return nullptr;
     }
+}
+
+std::vector<std::string> AnimSetEnemyBossOrochi::AllClips() const {
+    std::vector<std::string> clips = ClipsWith({&AnimAttackX, &AnimAttackBerserk, &AnimAttackInjury});
+    clips.insert(clips.end(), std::begin(kOrochiInjuries), std::end(kOrochiInjuries));
+    return clips;
 }
 
 const char* AnimSetEnemyBossOrochi::GetInjuryPhaseAnim(int phase) {

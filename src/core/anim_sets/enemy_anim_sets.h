@@ -29,6 +29,9 @@ protected:
 
     /// Lets the flinches and these gestures cover the other clips, and the deaths cover everything.
     void LayerReactions(std::initializer_list<const char*> gestures) const;
+    /// The table's clips, the attacks' and those others.
+    std::vector<std::string> ClipsWith(std::initializer_list<const AnimAttackData*> attacks,
+                                       std::initializer_list<const char*> others = {}) const;
 
 private:
     const EnemyClips& clips_;
@@ -41,6 +44,8 @@ public:
     void OnCreate() override;
     AnimAttackData* GetFirstAttackAnim(E_WeaponType, E_AttackType attackType) override;
 
+    std::vector<std::string> AllClips() const override;
+
 private:
     AnimAttackData AnimAttacksSwordL, AnimAttacksSwordCounter;
 };
@@ -51,6 +56,8 @@ public:
     AnimSetEnemyPeasant();
     void OnCreate() override;
     AnimAttackData* GetFirstAttackAnim(E_WeaponType, E_AttackType) override { return &AnimAttacksSwordL; }
+
+    std::vector<std::string> AllClips() const override;
 
 private:
     AnimAttackData AnimAttacksSwordL;
@@ -64,6 +71,8 @@ public:
     AnimAttackData* GetFirstAttackAnim(E_WeaponType, E_AttackType attackType) override;
     AnimAttackData* GetWhirlAttackAnim() override { return &AnimAttackWhirl; }
 
+    std::vector<std::string> AllClips() const override;
+
 private:
     AnimAttackData AnimAttacksSword1, AnimAttacksSword2, AnimAttackWhirl;
 };
@@ -76,6 +85,8 @@ public:
     const char* GetIdleActionAnim(E_WeaponType weapon, E_WeaponState weaponState) override;
     AnimAttackData* GetFirstAttackAnim(E_WeaponType, E_AttackType) override { return &AnimAttacksBow; }
 
+    std::vector<std::string> AllClips() const override;
+
 private:
     AnimAttackData AnimAttacksBow;
 };
@@ -83,10 +94,15 @@ private:
 /// The mini boss: a heavy blow, and the rolling charge.
 class AnimSetEnemyMiniBoss : public EnemyAnimSet {
 public:
+    /// The roll's start, loop and end, which the roll's state plays.
+    static constexpr const char* kRollClips[] = {"attackRollStart", "attackRollLoop", "attackRollEnd"};
+
     AnimSetEnemyMiniBoss();
     void OnCreate() override;
     AnimAttackData* GetFirstAttackAnim(E_WeaponType, E_AttackType) override { return &AnimAttacksSwordL; }
     AnimAttackData* GetRollAttackAnim() override { return &AnimRollAttack; }
+
+    std::vector<std::string> AllClips() const override;
 
 private:
     AnimAttackData AnimAttacksSwordL, AnimAttacksSwordS, AnimRollAttack;
@@ -98,6 +114,8 @@ public:
     AnimSetEnemyBoss01();
     AnimAttackData* GetFirstAttackAnim(E_WeaponType, E_AttackType attackType) override;
 
+    std::vector<std::string> AllClips() const override;
+
 private:
     AnimAttackData AnimAttacksSwordL, AnimAttacksSwordS, AnimAttacksBash, AnimAttacksAfterknockdown;
 };
@@ -107,6 +125,8 @@ class AnimSetEnemyBoss02 : public EnemyAnimSet {
 public:
     AnimSetEnemyBoss02();
     AnimAttackData* GetFirstAttackAnim(E_WeaponType, E_AttackType attackType) override;
+
+    std::vector<std::string> AllClips() const override;
 
 private:
     AnimAttackData AnimAttacksSwordL, AnimAttacksSwordS;
@@ -127,6 +147,8 @@ public:
     /// Null, and an error in the log, outside 0 to 3.
     const char* GetInjuryPhaseAnim(int phase) override;
     const char* GetDeathAnim(E_WeaponType weapon, E_DamageType type) override;
+
+    std::vector<std::string> AllClips() const override;
 
 private:
     AnimAttackData AnimAttackX, AnimAttackBerserk, AnimAttackInjury;

@@ -5,6 +5,7 @@
 #include "combatants/component_player.h"
 #include "core/agent.h"
 #include "core/anim_attack_data.h"
+#include "core/anim_sets/enemy_anim_sets.h"
 #include "core/mathfx.h"
 #include "game/game_zone_baze.h"
 #include "game/mission.h"
@@ -44,7 +45,7 @@ void AnimStateAttackRoll::Begin(AgentActionAttackRoll& action) {
     State = E_State::Prepare;
     Board.MotionType = E_MotionType::None;
     NoHitTimer = 0;
-    EndAfter(StartClip("attackRollStart", 0.4f) * kRollClipShare);
+    EndAfter(StartClip(AnimSetEnemyMiniBoss::kRollClips[0], 0.4f) * kRollClipShare);
     PlayRollSound(kWindUpSound);
 }
 
@@ -61,7 +62,7 @@ void AnimStateAttackRoll::Update() {
 
 void AnimStateAttackRoll::InitializeRoll() {
     State = E_State::Roll;
-    CrossFade("attackRollLoop", 0.1f);
+    CrossFade(AnimSetEnemyMiniBoss::kRollClips[1], 0.1f);
     Board.MotionType = E_MotionType::Roll;
     if (CombatEffectsManager::Instance) Effect = CombatEffectsManager::Instance->PlayRollEffect(*Transform);
 }
@@ -79,7 +80,7 @@ void AnimStateAttackRoll::RollOn() {
 
 void AnimStateAttackRoll::InitializeStandUp() {
     State = E_State::End;
-    EndAfter(StartClip("attackRollEnd", 0.1f) * kRollClipShare);
+    EndAfter(StartClip(AnimSetEnemyMiniBoss::kRollClips[2], 0.1f) * kRollClipShare);
     ReturnEffect();
     PlayRollSound(kCrashSound);
 }

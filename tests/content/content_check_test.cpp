@@ -1,0 +1,146 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "content/content.h"
+#include "content/data/data_node.h"
+#include "support/engine_test.h"
+
+namespace lanternfall {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::AllOf;
+using ::testing::HasSubstr;
+using ::testing::ThrowsMessage;
+
+/// A copy of the baked assets, of which one file at a time is damaged.
+class ContentCheckTest : public EngineTest {
+public:
+    static void SetUpTestSuite() {
+        copy_ = new TemporaryFolder;
+        fs::copy("assets", copy_->Path("assets"), fs::copy_options::recursive);
+    }
+    static void TearDownTestSuite() { delete std::exchange(copy_, nullptr); }
+
+    /// Replaces the first `before` of the file with `after`, or removes the file for a null `after`, and
+    /// installs the copy; puts the file back afterwards.
+    void InstallDamaged(const std::string& file, const std::string& before, const char* after) {
+        const std::string path = "assets/" + file;
+        const std::string original = copy_->Read(path);
+        const struct Mend {
+            const std::string& Path;
+            const std::string& Text;
+            ~Mend() { copy_->Write(Path, Text); }
+        } mend{path, original};
+        if (after) {
+            std::string text = original;
+            const std::size_t at = text.find(before);
+            ASSERT_NE(at, std::string::npos) << before << " is not in " << file;
+            copy_->Write(path, text.replace(at, before.size(), after));
+        } else {
+            fs::remove(copy_->Path(path));
+        }
+        Restart();
+        InstallContent(copy_->Path("assets"));
+    }
+
+    static inline TemporaryFolder* copy_ = nullptr;
+};
+
+TEST_F(ContentCheckTest, TheUndamagedCopyIsAccepted) {
+    EXPECT_NO_THROW(InstallDamaged("scenes.json", "MainMenu", "MainMenu"));
+    EXPECT_THAT(Problems(), ::testing::IsEmpty());
+}
+
+TEST_F(ContentCheckTest, ANameThatWouldFailInPlayIsRefusedAtTheStart) {
+    const struct {
+        const char* File;
+        const char* Before;
+        const char* After;
+        const char* Place;
+        const char* Expected;
+    } cases[] = {
+        // A second member of one name hides the first.
+        {"effects/shakes.json", R"("shakeCombo3")", R"("shakeCombo1")", "effects/shakes.json: shakeCombo1",
+         "each name once"},
+        {"scenes.json", R"({"name": "MainMenu",)", R"({"name": "MainMenu", "name": "Menu",)",
+         "scenes.json: [1].name", "each name once"},
+        {"props/road.json", R"("crate": {)", R"("barrel": {)", "props/road.json: props.barrel",
+         "each name once"},
+        // A fighter's clips, which his kind's behaviours ask for by name.
+        {"characters/swordsman.json",
+         R"("enemies": ["attackA=swordsmanCut", "attackCounter=swordsmanCounter"])", R"("enemies": [])",
+         "characters/swordsman.json: clips", "\"attackA\""},
+        {"characters/bowman.json", R"("bowFire")", R"("bowShoot=bowFire")", "characters/bowman.json: clips",
+         "\"bowFire\""},
+        {"characters/mini_boss.json", "\"attackRollLoop", "\"attackRollOn", "characters/mini_boss.json: clips",
+         "\"attackRollLoop\""},
+        {"characters/two_swords.json", R"("spawnDrop")", R"("spawnFall=spawnDrop")",
+         "characters/two_swords.json: clips", "\"spawnDrop\""},
+        {"clips/enemies.json", R"("swordsmanCut")", R"("swordsmanSlash")",
+         "characters/swordsman.json: clips.enemies[0]", "a move of clips/enemies.json"},
+        {"clips/player.json", R"("name": "trail_XO")", R"("name": "trail_OX2")", "clips/player.json",
+         "the trail \"trail_XO\""},
+        // Templates, effects and camera shakes that code loads by path.
+        {"characters/roster.json", R"("DeadPeasantLowHHead")", R"("DeadPeasantLowHead")",
+         "characters/roster.json: Enemies", "\"Enemies/DeadPeasantLowHHead\""},
+        {"characters/roster.json", R"("Player": "player")", R"("Hero": "player")",
+         "characters/roster.json: Characters", "\"Characters/Player\""},
+        {"characters/roster.json", R"(["peasant", "legs"])", R"(["peasant", "feet"])",
+         "characters/roster.json: Enemies.DeadPeasantHLegs[1]", "legs"},
+        {"effects/combat.json", R"("Critical")", R"("Critical2")", "effects/combat.json",
+         "\"Effects/Critical\""},
+        {"effects/shakes.json", R"("shakeInjury")", R"("shakeHurt")", "effects/shakes.json",
+         "\"Clips/shakeInjury\""},
+        // Music and sounds.
+        {"places/gorge.json", R"("music": "gorge")", R"("music": "ravine")", "places/gorge.json: music",
+         "music/ravine_calm.ogg"},
+        {"levels/level02a4.json", R"("music": "gorge_calm")", R"("music": "gorge_quiet")",
+         "levels/level02a4.json: zones[", "music/gorge_quiet.ogg"},
+        {"characters/swordsman.json", R"("AttackHit": "hit")", R"("AttackHit": "hits")",
+         "characters/swordsman.json: sounds.AttackHit", "a sound of sounds/"},
+        {"props/road.json", R"("sound": "break_wood")", R"("sound": "break_wud")",
+         "props/road.json: props.barrel.sound", "a sound of sounds/"},
+        {"sounds/knockdown.ogg", "", nullptr, "sounds/knockdown.ogg", "\"knockdown\""},
+        {"music/menu.ogg", "", nullptr, "music/menu.ogg", "\"menu\""},
+        // Props of a level, and those that code builds in every level.
+        {"levels/level0.json", R"(["rice_rack")", R"(["rice_stack")", "levels/level0.json: zones[",
+         "a prop of the place's files"},
+        {"places/terraces.json", R"("rock", "pampas")", R"("rock", "pampass")",
+         "places/terraces.json: scatter[2].props[3]", "a prop of the place's files"},
+        {"props/road.json", R"("lift_track": {"parts": [)", R"("lift_rail": {"parts": [)",
+         "levels/tutorial.json: place", "\"lift_track\""},
+        // What a comic's pages show, which is built only as a page is turned.
+        {"comics/morning.json", R"("set": "paddies")", R"("set": "rice")", "comics/morning.json: pages[0].set",
+         "comics/sets.json"},
+        {"comics/morning.json", R"(["player", "raise")", R"(["player", "rise")",
+         "comics/morning.json: pages[0].cast[0][1]", "clips/acting.json"},
+        {"comics/morning.json", R"(["villager", "cower")", R"(["farmer", "cower")",
+         "comics/morning.json: pages[1].cast[1][0]", "characters/farmer.json"},
+        {"screens/overlay.json", R"("picture": ")", R"("picture": "missing_)",
+         "screens/overlay.json: ", "pictures/missing_"},
+        {"screens/main_menu.json", R"("icon": "swords")", R"("icon": "sabres")",
+         "screens/main_menu.json: children[", "pictures/sabres.png"},
+        {"comics/morning.json", R"([["supper", )", R"([["soup", )", "comics/morning.json: pages[2].props[0][0]",
+         "a prop of the place's files"},
+        {"comics/clips.json", R"("ComixButtonPress")", R"("ComixButtonPush")", "comics/clips.json: button",
+         "\"ComixButtonPress\""},
+        // The links between scenes: in a level, in the list of scenes and in code.
+        {"levels/level0.json", R"("next": "level00")", R"("next": "nowhere")", "levels/level0.json: next",
+         "a scene"},
+        {"scenes.json", R"("next": "level0")", R"("next": "nowhere")", "scenes.json: [19].next", "a scene"},
+        {"scenes.json", R"("tutsMine")", R"("howToPlay")", "scenes.json", "\"tutsMine\""},
+        {"scenes.json", R"({"name": "level03a4", "kind": "level"},)", "", "scenes.json", "\"level03a4\""},
+        {"levels/level00.json", R"("place": "terraces")", R"("place": "paddies")", "levels/level00.json: place",
+         "places/paddies.json"},
+    };
+    for (const auto& fault : cases) {
+        EXPECT_THAT([&] { InstallDamaged(fault.File, fault.Before, fault.After); },
+                    ThrowsMessage<DataError>(AllOf(HasSubstr(fault.Place), HasSubstr(fault.Expected))))
+            << fault.File << ": " << (fault.After ? fault.After : "removed");
+    }
+}
+
+}  // namespace
+}  // namespace lanternfall
