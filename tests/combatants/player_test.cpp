@@ -1,6 +1,7 @@
 #include "combatants/component_player.h"
 #include "core/agent.h"
 #include "core/agent_order.h"
+#include "core/anim_attack_data.h"
 #include "core/anim_sets/anim_set_player.h"
 #include "game/game.h"
 #include "support/level_test.h"
@@ -107,6 +108,45 @@ TEST_F(PlayerTest, ARollDiscardsTheComboAndAcceptsNoAttack) {
     EXPECT_TRUE(player->ComboProgress.empty());
     EXPECT_FALSE(AwaitMotion(E_MotionType::Attack));
     EXPECT_GT(PlayerAgent().Position().x, 3);
+}
+
+// The press is read as the frame begins, and the blow falls later in it.
+TEST_F(PlayerTest, ARollPressedInTheFrameOfABlowEscapesItAtEveryRate) {
+    const struct {
+        float Fps;
+        bool Rolls;
+    } cases[] = {{60, false}, {20, true}, {60, true}, {144, true}};
+    float z = 1.5f;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.Fps)) + (c.Rolls ? " fps, rolling" : " fps, standing"));
+        FrameSeconds = 1 / c.Fps;
+        PlacePlayer({0, 0, z - 1.5f});
+        Agent& swordsman = SpawnDummy(SwordsMan, {0, 0, z});
+        z += 10;
+        RunFrames(2);
+        float& health = PlayerAgent().BlackBoard.Health;
+        health = 50;
+        AnimAttackData& blow = *swordsman.AnimSet->GetFirstAttackAnim(E_WeaponType::Katana, E_AttackType::X);
+        auto& attack = *AgentActionFactory::Create<AgentActionAttack>();
+        attack.Data = &blow;
+        attack.Target = &PlayerAgent();
+        attack.AttackDir = swordsman.Forward();
+        const ActionRef<AgentActionAttack> posted = &attack;
+        swordsman.BlackBoard.ActionAdd(&attack);
+        // Facing the player within reach, he swings in the next frame.
+        RunFrames(1);
+        const float falls = Time::SinceLevelLoad() + blow.HitTime;
+        ASSERT_TRUE(RunUntil([&] { return Time::SinceLevelLoad() + FrameSeconds >= falls - 1e-4f; }, 1));
+        ASSERT_FALSE(posted.Get()->Hit);
+        if (c.Rolls) {
+            Press(Control::Roll);
+        } else {
+            RunFrames(2);
+        }
+        ASSERT_TRUE(posted.Get()->Hit);
+        EXPECT_EQ(health < 50, !c.Rolls);
+        RunSeconds(1);
+    }
 }
 
 TEST_F(PlayerTest, AnInjuryBreaksTheComboAndTheHitSeries) {
