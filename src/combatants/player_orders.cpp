@@ -26,7 +26,10 @@ constexpr float kNearnessWeight = 0.2f;
 
 float Alignment(Vector3 a, Vector3 b) { return 1 - Angle(a, b) / 180; }
 
+// An ended action stays on the blackboard until its next update; counted, it would drop a press made in the
+// frame in which a roll ends.
 bool HoldsUpOrders(AgentAction* action) {
+    if (!action->IsActive()) return false;
     if (const auto* attack = ActionAs<AgentActionAttack>(action)) return !attack->AttackPhaseDone;
     if (const auto* goTo = ActionAs<AgentActionGoTo>(action)) return goTo->Motion == E_MotionType::Sprint;
     return ActionAs<AgentActionRoll>(action) || ActionAs<AgentActionUseLever>(action);

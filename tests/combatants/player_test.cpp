@@ -2,6 +2,8 @@
 #include "core/agent.h"
 #include "core/agent_order.h"
 #include "core/anim_attack_data.h"
+#include "core/anim_component.h"
+#include "core/anim_fsm.h"
 #include "core/anim_sets/anim_set_player.h"
 #include "game/game.h"
 #include "support/level_test.h"
@@ -147,6 +149,17 @@ TEST_F(PlayerTest, ARollPressedInTheFrameOfABlowEscapesItAtEveryRate) {
         EXPECT_EQ(health < 50, !c.Rolls);
         RunSeconds(1);
     }
+}
+
+TEST_F(PlayerTest, AnAttackPressedInTheFrameThatEndsARollStarts) {
+    PushStick(Vector3::Right());
+    Press(Control::Roll);
+    ReleaseStick();
+    ASSERT_TRUE(AwaitMotion(E_MotionType::Roll));
+    const AnimFSM& machine = *PlayerAgent().Object().Get<AnimComponent>()->FSM;
+    ASSERT_TRUE(RunUntil([&] { return machine.Current()->IsFinished(); }, 1));
+    Press(Control::AttackX);
+    EXPECT_EQ(player->ComboProgress.size(), 1u);
 }
 
 TEST_F(PlayerTest, AnInjuryBreaksTheComboAndTheHitSeries) {
