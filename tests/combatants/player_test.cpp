@@ -135,8 +135,7 @@ TEST_F(PlayerTest, ARollPressedInTheFrameOfABlowEscapesItAtEveryRate) {
         attack.AttackDir = swordsman.Forward();
         const ActionRef<AgentActionAttack> posted = &attack;
         swordsman.BlackBoard.ActionAdd(&attack);
-        // Facing the player within reach, he swings in the next frame.
-        RunFrames(1);
+        // Facing the player within reach, he swings at once.
         const float falls = Time::SinceLevelLoad() + blow.HitTime;
         ASSERT_TRUE(RunUntil([&] { return Time::SinceLevelLoad() + FrameSeconds >= falls - 1e-4f; }, 1));
         ASSERT_FALSE(posted.Get()->Hit);
@@ -148,6 +147,41 @@ TEST_F(PlayerTest, ARollPressedInTheFrameOfABlowEscapesItAtEveryRate) {
         ASSERT_TRUE(posted.Get()->Hit);
         EXPECT_EQ(health < 50, !c.Rolls);
         RunSeconds(1);
+    }
+}
+
+TEST_F(PlayerTest, ABlowAndTheNextOfItsComboKeepTheirTimesAtEveryRate) {
+    const ComponentPlayer::Combo& combo = player->PlayerComboAttacks[0];
+    const AnimAttackData& first = *combo.ComboSteps[0].Data;
+    const AnimAttackData& second = *combo.ComboSteps[1].Data;
+    const auto hitOf = [&](const AnimAttackData& data) {
+        return [&] {
+            const AgentActionAttack* attack = PlayerAgent().BlackBoard.ActionGetAttackAction();
+            return attack && attack->Data == &data && attack->Hit;
+        };
+    };
+    // The first press of a level also draws the sword.
+    Press(Control::AttackX);
+    RunSeconds(2);
+    float z = 0;
+    for (const float fps : {20.0f, 60.0f, 144.0f}) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(fps)) + " fps");
+        FrameSeconds = 1 / fps;
+        PlacePlayer({0, 0, z});
+        SpawnDummy(Peasant, {0, 0, z + 1.5f}).BlackBoard.Health = 1000;
+        z += 10;
+        RunFrames(2);
+        Press(Control::AttackX);
+        const float read = Time::SinceLevelLoad() - FrameSeconds;
+        Press(Control::AttackX);
+        ASSERT_TRUE(RunUntil(hitOf(first), 1));
+        EXPECT_GE(Time::SinceLevelLoad() - read, first.HitTime - 1e-4f);
+        EXPECT_LT(Time::SinceLevelLoad() - read, first.HitTime + FrameSeconds - 1e-4f);
+        ASSERT_TRUE(RunUntil(hitOf(second), 1));
+        const float secondDue = first.AttackEndTime + second.HitTime;
+        EXPECT_GE(Time::SinceLevelLoad() - read, secondDue - 1e-4f);
+        EXPECT_LT(Time::SinceLevelLoad() - read, secondDue + 2 * FrameSeconds - 1e-4f);
+        RunSeconds(2);
     }
 }
 
