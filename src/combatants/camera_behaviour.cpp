@@ -60,7 +60,7 @@ void CameraBehaviour::AfterUpdate() {
 
 void CameraBehaviour::Follow() {
     Transform& rig = GetTransform();
-    const float share = Time::Delta() * kFollowRate;
+    const float share = Mathfx::ShareOfGap(kFollowRate * Mathfx::kTunedFrame, Time::Delta());
     rig.SetPosition(Lerp(rig.Position(), Offset->GetCameraPosition(), share));
     rig.SetForward(Lerp(rig.Forward(), LookDirection(), share));
 }

@@ -93,6 +93,7 @@ private:
     void ShowComboProgress() const;
     void BreakCombo();
     void HandleButtons();
+    void PlanAtOnce();
     bool HandlePlayButtons();
     void HandleShopButtons();
     void OfferShopItem(bool affordable, int item);

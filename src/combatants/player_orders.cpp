@@ -1,5 +1,6 @@
 // How `ComponentPlayer` turns the controls into orders.
 
+#include "ai/goap_manager.h"
 #include "combatants/component_player.h"
 #include "core/agent.h"
 #include "core/agent_order.h"
@@ -25,7 +26,10 @@ constexpr float kNearnessWeight = 0.2f;
 
 float Alignment(Vector3 a, Vector3 b) { return 1 - Angle(a, b) / 180; }
 
+// An ended action stays on the blackboard until its next update; counted, it would drop a press made in the
+// frame in which a roll ends.
 bool HoldsUpOrders(AgentAction* action) {
+    if (!action->IsActive()) return false;
     if (const auto* attack = ActionAs<AgentActionAttack>(action)) return !attack->AttackPhaseDone;
     if (const auto* goTo = ActionAs<AgentActionGoTo>(action)) return goTo->Motion == E_MotionType::Sprint;
     return ActionAs<AgentActionRoll>(action) || ActionAs<AgentActionUseLever>(action);
@@ -125,7 +129,9 @@ void ComponentPlayer::CreateOrderAttack(E_AttackType type) {
     order->Direction = WishedDirection();
     order->AnimAttackData = ProcessCombo(type);
     order->Target = GetBestTarget(false);
-    atOnce ? Owner->BlackBoard.OrderAdd(order) : BufferedOrders.Enqueue(order);
+    if (!atOnce) return BufferedOrders.Enqueue(order);
+    Owner->BlackBoard.OrderAdd(order);
+    PlanAtOnce();
 }
 
 void ComponentPlayer::CreateOrderDodge() {
@@ -134,6 +140,13 @@ void ComponentPlayer::CreateOrderDodge() {
     order->Direction = WishedDirection().Normalized();
     Owner->BlackBoard.OrderAdd(order);
     BreakCombo();
+    PlanAtOnce();
+}
+
+// The press came before this frame began, so the blow or the roll must begin before the enemies' blows of this
+// frame fall; planned only after them, it would be a frame late, which is what a slow phone cannot afford.
+void ComponentPlayer::PlanAtOnce() {
+    if (!Owner->BlackBoard.DontUpdate) Owner->GoalManager().ManageGoals();
 }
 
 void ComponentPlayer::CreateOrderUse() {

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/clock.h"
+
 namespace lanternfall {
 
 AnimState* AnimFSM::Store(std::size_t index, std::unique_ptr<AnimState> state) {
@@ -24,12 +26,19 @@ void AnimFSM::UpdateAnimStates() {
         CurrentAnimState->OnActivate(nullptr);
     }
     CurrentAnimState->Update();
+    updatedAt_ = Time::SinceLevelLoad();
 }
 
+// The player's orders come after the update of his machine: a blow that he presses as a frame begins must
+// not wait for the next one, which at a low frame rate would lose him every race to a blow.
 void AnimFSM::DoAction(AgentAction* action) {
-    if (!action || CurrentAnimState->HandleNewAction(action)) return;
-    NextAnimState = routes_[static_cast<std::size_t>(action->Type)];
-    ProgressToNextStage(action);
+    if (!action) return;
+    if (!CurrentAnimState->HandleNewAction(action)) {
+        NextAnimState = routes_[static_cast<std::size_t>(action->Type)];
+        if (!NextAnimState) return;
+        ProgressToNextStage(action);
+    }
+    if (action->IsActive() && updatedAt_ == Time::SinceLevelLoad()) CurrentAnimState->CatchUp();
 }
 
 void AnimFSM::ProgressToNextStage(AgentAction* action) {

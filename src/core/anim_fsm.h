@@ -49,6 +49,8 @@ private:
     AnimState* DefaultAnimState = nullptr;
     Animation* AnimEngine;
     Agent* Owner;
+    /// The time of the last update, in seconds since the level was loaded.
+    float updatedAt_ = -1;
     std::array<AnimState*, static_cast<std::size_t>(AgentActionFactory::E_Type::E_COUNT)> routes_{};
 };
 

@@ -1,10 +1,18 @@
 #include "core/mathfx.h"
 
+#include <cmath>
+
 namespace lanternfall {
 
 Vector3 Mathfx::NearestPoint(Vector3 lineStart, Vector3 lineEnd, Vector3 point) {
     const Vector3 direction = (lineEnd - lineStart).Normalized();
     return lineStart + direction * Dot(lineStart - point, direction);
+}
+
+float Mathfx::ShareOfGap(float tunedShare, float seconds) {
+    if (seconds <= 0) return 0;
+    if (tunedShare >= 1) return 1;
+    return 1 - std::pow(1 - tunedShare, seconds / kTunedFrame);
 }
 
 float Mathfx::DistanceFromPointToVector(Vector3 lineStart, Vector3 lineEnd, Vector3 point) {

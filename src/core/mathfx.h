@@ -18,6 +18,13 @@ T Sinerp(T start, T end, float value) {
     return Lerp(start, end, std::sin(value * kPi * 0.5f));
 }
 
+/// The game was tuned at this frame's length.
+constexpr float kTunedFrame = 1.0f / 60;
+
+/// The share of a gap that an easing closes in `seconds`, when it closed `tunedShare` of it in each tuned
+/// frame. A share proportional to the frame's length would close the gap faster the fewer frames there are.
+float ShareOfGap(float tunedShare, float seconds);
+
 /// The foot of the perpendicular from the point, reflected through the line's start.
 Vector3 NearestPoint(Vector3 lineStart, Vector3 lineEnd, Vector3 point);
 /// The distance to `NearestPoint`, so points far along the line count as farther away.

@@ -1,6 +1,9 @@
 #include "combatants/component_player.h"
 #include "core/agent.h"
 #include "core/agent_order.h"
+#include "core/anim_attack_data.h"
+#include "core/anim_component.h"
+#include "core/anim_fsm.h"
 #include "core/anim_sets/anim_set_player.h"
 #include "game/game.h"
 #include "support/level_test.h"
@@ -107,6 +110,90 @@ TEST_F(PlayerTest, ARollDiscardsTheComboAndAcceptsNoAttack) {
     EXPECT_TRUE(player->ComboProgress.empty());
     EXPECT_FALSE(AwaitMotion(E_MotionType::Attack));
     EXPECT_GT(PlayerAgent().Position().x, 3);
+}
+
+// The press is read as the frame begins, and the blow falls later in it.
+TEST_F(PlayerTest, ARollPressedInTheFrameOfABlowEscapesItAtEveryRate) {
+    const struct {
+        float Fps;
+        bool Rolls;
+    } cases[] = {{60, false}, {20, true}, {60, true}, {144, true}};
+    float z = 1.5f;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.Fps)) + (c.Rolls ? " fps, rolling" : " fps, standing"));
+        FrameSeconds = 1 / c.Fps;
+        PlacePlayer({0, 0, z - 1.5f});
+        Agent& swordsman = SpawnDummy(SwordsMan, {0, 0, z});
+        z += 10;
+        RunFrames(2);
+        float& health = PlayerAgent().BlackBoard.Health;
+        health = 50;
+        AnimAttackData& blow = *swordsman.AnimSet->GetFirstAttackAnim(E_WeaponType::Katana, E_AttackType::X);
+        auto& attack = *AgentActionFactory::Create<AgentActionAttack>();
+        attack.Data = &blow;
+        attack.Target = &PlayerAgent();
+        attack.AttackDir = swordsman.Forward();
+        const ActionRef<AgentActionAttack> posted = &attack;
+        swordsman.BlackBoard.ActionAdd(&attack);
+        // Facing the player within reach, he swings at once.
+        const float falls = Time::SinceLevelLoad() + blow.HitTime;
+        ASSERT_TRUE(RunUntil([&] { return Time::SinceLevelLoad() + FrameSeconds >= falls - 1e-4f; }, 1));
+        ASSERT_FALSE(posted.Get()->Hit);
+        if (c.Rolls) {
+            Press(Control::Roll);
+        } else {
+            RunFrames(2);
+        }
+        ASSERT_TRUE(posted.Get()->Hit);
+        EXPECT_EQ(health < 50, !c.Rolls);
+        RunSeconds(1);
+    }
+}
+
+TEST_F(PlayerTest, ABlowAndTheNextOfItsComboKeepTheirTimesAtEveryRate) {
+    const ComponentPlayer::Combo& combo = player->PlayerComboAttacks[0];
+    const AnimAttackData& first = *combo.ComboSteps[0].Data;
+    const AnimAttackData& second = *combo.ComboSteps[1].Data;
+    const auto hitOf = [&](const AnimAttackData& data) {
+        return [&] {
+            const AgentActionAttack* attack = PlayerAgent().BlackBoard.ActionGetAttackAction();
+            return attack && attack->Data == &data && attack->Hit;
+        };
+    };
+    // The first press of a level also draws the sword.
+    Press(Control::AttackX);
+    RunSeconds(2);
+    float z = 0;
+    for (const float fps : {20.0f, 60.0f, 144.0f}) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(fps)) + " fps");
+        FrameSeconds = 1 / fps;
+        PlacePlayer({0, 0, z});
+        SpawnDummy(Peasant, {0, 0, z + 1.5f}).BlackBoard.Health = 1000;
+        z += 10;
+        RunFrames(2);
+        Press(Control::AttackX);
+        const float read = Time::SinceLevelLoad() - FrameSeconds;
+        Press(Control::AttackX);
+        ASSERT_TRUE(RunUntil(hitOf(first), 1));
+        EXPECT_GE(Time::SinceLevelLoad() - read, first.HitTime - 1e-4f);
+        EXPECT_LT(Time::SinceLevelLoad() - read, first.HitTime + FrameSeconds - 1e-4f);
+        ASSERT_TRUE(RunUntil(hitOf(second), 1));
+        const float secondDue = first.AttackEndTime + second.HitTime;
+        EXPECT_GE(Time::SinceLevelLoad() - read, secondDue - 1e-4f);
+        EXPECT_LT(Time::SinceLevelLoad() - read, secondDue + 2 * FrameSeconds - 1e-4f);
+        RunSeconds(2);
+    }
+}
+
+TEST_F(PlayerTest, AnAttackPressedInTheFrameThatEndsARollStarts) {
+    PushStick(Vector3::Right());
+    Press(Control::Roll);
+    ReleaseStick();
+    ASSERT_TRUE(AwaitMotion(E_MotionType::Roll));
+    const AnimFSM& machine = *PlayerAgent().Object().Get<AnimComponent>()->FSM;
+    ASSERT_TRUE(RunUntil([&] { return machine.Current()->IsFinished(); }, 1));
+    Press(Control::AttackX);
+    EXPECT_EQ(player->ComboProgress.size(), 1u);
 }
 
 TEST_F(PlayerTest, AnInjuryBreaksTheComboAndTheHitSeries) {

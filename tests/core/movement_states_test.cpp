@@ -67,6 +67,23 @@ TEST_F(Walking, ThePlayerTurnsBeforeHeRunsAndStopsOnAnIdleAction) {
     EXPECT_EQ(Hero().BlackBoard.Speed, 0);
 }
 
+TEST_F(Walking, ARunGathersSpeedAtTheSamePaceAtEveryRate) {
+    std::vector<float> speeds;
+    float top = 0;
+    for (const float fps : {20.0f, 60.0f, 144.0f}) {
+        FrameSeconds = 1 / fps;
+        Agent& enemy = Puppet(Peasant, {3.0f * static_cast<float>(speeds.size()), 0, 5}, 0);
+        GoTo(enemy, enemy.Position() + Vector3{0, 0, 20}, E_MotionType::Run);
+        RunSeconds(0.25f);
+        speeds.push_back(enemy.BlackBoard.Speed);
+        top = enemy.BlackBoard.MaxRunSpeed;
+    }
+    EXPECT_GT(speeds[1], 0.5f * top);
+    EXPECT_LT(speeds[1], 0.95f * top);
+    EXPECT_NEAR(speeds[0], speeds[1], 0.02f * speeds[1]);
+    EXPECT_NEAR(speeds[2], speeds[1], 0.02f * speeds[1]);
+}
+
 TEST_F(Walking, ARunSlowsDownBeforeItsGoalAndASprintHardly) {
     Agent& enemy = Puppet(Peasant, {-6, 0, 5}, 0);
     for (const auto& [motion, speed] : {std::pair{E_MotionType::Run, 1.9f}, {E_MotionType::Sprint, 7.3f}}) {

@@ -13,6 +13,7 @@ public:
 
     bool HandleNewAction(AgentAction* action) override;
     void Update() override;
+    void CatchUp() override;
 
 private:
     void Begin(AgentActionAttack& action) override;

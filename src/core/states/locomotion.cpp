@@ -2,6 +2,7 @@
 
 #include "core/agent.h"
 #include "core/anim_sets/anim_set.h"
+#include "core/mathfx.h"
 #include "platform/clock.h"
 
 namespace lanternfall {
@@ -62,7 +63,8 @@ void LocomotionState<ActionClass>::UpdateGait() {
 template <class ActionClass>
 bool LocomotionState<ActionClass>::Stride(Vector3 direction) {
     BlackBoard& board = this->Board;
-    board.Speed = Lerp(board.Speed, MaxSpeed, board.SpeedSmooth * Time::Delta());
+    board.Speed =
+        Lerp(board.Speed, MaxSpeed, Mathfx::ShareOfGap(board.SpeedSmooth * Mathfx::kTunedFrame, Time::Delta()));
     board.MoveDir = direction;
     return this->Move(direction * (board.Speed * Time::Delta()));
 }

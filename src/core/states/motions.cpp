@@ -66,7 +66,8 @@ void SmoothTurn::Steer(Transform& body, float rate) {
 
 void SmoothTurn::Chase(Transform& body, Vector3 direction, float rate) {
     Begin(body, direction);
-    Steer(body, rate);
+    RotationProgress = Mathfx::ShareOfGap(rate * Mathfx::kTunedFrame, Time::Delta());
+    body.SetRotation(IsDone() ? FinalRotation : Slerp(StartRotation, FinalRotation, RotationProgress));
 }
 
 float SmoothTurn::DegreesLeft(const Transform& body) const { return Angle(body.Rotation(), FinalRotation); }

@@ -125,7 +125,8 @@ void AnimStateAttackWhirl::Update() {
 }
 
 void AnimStateAttackWhirl::Drift() {
-    Board.Speed = Mathfx::Hermite(Board.Speed, kWhirlSpeed, Board.SpeedSmooth * Time::Delta());
+    const float tunedShare = Mathfx::Hermite(0.0f, 1.0f, Board.SpeedSmooth * Mathfx::kTunedFrame);
+    Board.Speed = Lerp(Board.Speed, kWhirlSpeed, Mathfx::ShareOfGap(tunedShare, Time::Delta()));
     Board.MoveDir = Transform->Forward();
     MoveOk = Move(Board.MoveDir * (Board.Speed * Time::Delta()));
     if (NoHitTimer >= Time::SinceLevelLoad()) return;

@@ -17,6 +17,9 @@ constexpr float kReactionSeconds = 0.2f;
 /// A roll begun this long before a blow still lasts when it lands.
 constexpr float kRollLead = 0.25f;
 constexpr float kShareOfBlowsNoticed = 0.8f;
+/// Times are floats of a long clock: a reaction that falls due in a frame must not slip to the next by a
+/// rounding, which at a low frame rate would make the bot slower than a person.
+constexpr float kClockGrain = 1e-3f;
 
 template <class Action>
 const Action* Running(const Agent& agent) {
@@ -96,7 +99,8 @@ std::optional<Vector3> Duelist::EscapeFromBlow(const Agent& enemy, bool isTarget
 
     // A plain enemy is better interrupted than dodged.
     const bool flinches = isTarget && !enemy.IsInvulnerable() && !IsBoss(enemy);
-    const bool due = now - telegraph.Began >= std::max(kReactionSeconds, attack->Data->HitTime - kRollLead);
+    const bool due =
+        now - telegraph.Began + kClockGrain >= std::max(kReactionSeconds, attack->Data->HitTime - kRollLead);
     const bool reaches =
         Toward(enemy).Length() < enemy.BlackBoard.WeaponRange + attack->Data->MoveDistance + 0.5f;
     if (!telegraph.Noticed || flinches || !due || !reaches) return {};
@@ -109,7 +113,7 @@ std::optional<Vector3> Duelist::EscapeFromArrows() {
         const Vector3 toMe = (Me().Position() - arrow->Transform->Position()).Flat();
         const Vector3 flight = arrow->Transform->Forward();
         const bool aimed = Dot(toMe, flight) > 0 && std::abs(Dot(toMe, RightOf(flight))) < 0.7f;
-        if (!arrow->Hit && aimed && arrow->Timer > kReactionSeconds && toMe.Length() < 4)
+        if (!arrow->Hit && aimed && arrow->Timer + kClockGrain >= kReactionSeconds && toMe.Length() < 4)
             return RightOf(flight);
     }
     return {};

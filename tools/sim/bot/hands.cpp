@@ -9,6 +9,8 @@ namespace {
 constexpr InputQueue::Pointer kLeftThumb = 1;
 constexpr InputQueue::Pointer kRightThumb = 2;
 constexpr float kSecondsBetweenTaps = 0.16f;
+/// As long as a person's thumb rests on the glass, whatever the frame rate; shorter than the wait between taps.
+constexpr float kTapSeconds = 0.08f;
 constexpr float kStickReach = 0.075f;
 
 }  // namespace
@@ -16,6 +18,8 @@ constexpr float kStickReach = 0.075f;
 void Hands::Begin(InputQueue& screen, float seconds) {
     screen_ = &screen;
     untilTap_ -= seconds;
+    untilLift_ -= seconds;
+    if (untilLift_ <= 0) screen_->Lift(kRightThumb);
     steered_ = false;
 }
 
@@ -37,7 +41,7 @@ void Hands::Steer(Vector3 direction, float force) {
 bool Hands::Tap(Vector2 pixel) {
     if (!CanTap()) return false;
     screen_->Press(kRightThumb, pixel);
-    screen_->Lift(kRightThumb);
+    untilLift_ = kTapSeconds;
     untilTap_ = kSecondsBetweenTaps;
     return true;
 }

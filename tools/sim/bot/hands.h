@@ -25,6 +25,7 @@ public:
 private:
     InputQueue* screen_ = nullptr;
     float untilTap_ = 0;
+    float untilLift_ = 0;
     bool steered_ = false;
 };
 
