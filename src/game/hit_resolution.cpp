@@ -3,7 +3,6 @@
 #include "combatants/component_player.h"
 #include "core/agent.h"
 #include "core/anim_attack_data.h"
-#include "core/mathfx.h"
 #include "game/game.h"
 #include "game/game_zone_baze.h"
 #include "platform/physics/colliders.h"
@@ -24,8 +23,6 @@ constexpr float kPushReach = 1.4f;
 constexpr float kBackstabAngle = 45;
 constexpr float kUnarmouredAngle = 80;
 constexpr int kBystanderCriticalPercent = 30;
-/// Frame times are sums of floats.
-constexpr float kTimeGrain = 1e-4f;
 
 bool CanBeHit(const Agent& agent) { return agent.IsAlive() && agent.IsComponentEnabled(); }
 bool IsRolling(const Agent& agent) { return agent.BlackBoard.MotionType == E_MotionType::Roll; }
@@ -153,16 +150,10 @@ Routine GameZoneBaze::EnemiesRecvDamage(Agent& attacker, Agent* mainTarget, E_We
                                         const AnimAttackData& data, bool critical, bool knockdown) {
     Swing swing{attacker, mainTarget, byWeapon, data, critical, knockdown && data.HitAreaKnockdown};
     co_await WaitForEndOfFrame();
-    // The real seconds by which the strikes are ahead of their pace, a tuned frame apart. Counted in frames,
-    // the last of a crowd would be struck a tenth of a second late on a slow phone, and would strike back
-    // first.
-    float ahead = 0;
     for (std::size_t i = 0; i < enemies_.size(); ++i) {
         Agent& enemy = *enemies_[i];
-        if (!CanBeHit(enemy) || enemy.IsKnockedDown() || !swing.Meet(enemy)) continue;
-        for (ahead += Mathfx::kTunedFrame; ahead > kTimeGrain; ahead -= Time::UnscaledDelta()) {
-            co_await WaitForEndOfFrame();
-        }
+        if (!CanBeHit(enemy) || enemy.IsKnockedDown()) continue;
+        if (swing.Meet(enemy)) co_await WaitForEndOfFrame();
     }
     swing.PlaySound();
 }

@@ -126,32 +126,6 @@ TEST_F(HitTest, ASwingStrikesOneEnemyAFrameUntilTheZoneIsReset) {
     EXPECT_EQ(Game::Instance->Hits(), 2);
 }
 
-TEST_F(HitTest, ASwingStrikesACrowdAtTheSamePaceAtEveryRate) {
-    std::vector<Agent*> enemies;
-    for (int i = 0; i < 3; ++i) enemies.push_back(&SpawnDummy(SwordsMan, {}));
-    for (const float fps : {20.0f, 60.0f, 144.0f}) {
-        SCOPED_TRACE(std::to_string(static_cast<int>(fps)) + " fps");
-        FrameSeconds = 1 / fps;
-        // Each blow pushes its victim away.
-        for (int i = 0; i < 3; ++i) {
-            enemies[i]->GetTransform().SetPosition({0.9f * static_cast<float>(i - 1), 0, 1.5f});
-            enemies[i]->BlackBoard.Health = enemies[i]->BlackBoard.RealMaxHealth();
-        }
-        RunFrames(2);
-        Swing();
-        std::vector<float> struck;
-        for (const float start = Time::SinceLevelLoad(); Time::SinceLevelLoad() - start < 0.5f;) {
-            RunFrames();
-            const auto hurt =
-                std::count_if(enemies.begin(), enemies.end(), [](Agent* e) { return IsHurt(*e); });
-            while (static_cast<long>(struck.size()) < hurt) struck.push_back(Time::SinceLevelLoad());
-        }
-        ASSERT_EQ(struck.size(), 3u);
-        EXPECT_GE(struck[2] - struck[0], 2.0f / 60 - 1e-4f);
-        EXPECT_LT(struck[2] - struck[0], 2.0f / 60 + FrameSeconds);
-    }
-}
-
 TEST_F(HitTest, AnEnemysBlowNeedsReachAndAngleAndMissesARoll) {
     Agent& enemy = SpawnDummy(SwordsMan, {});
     BlackBoard& player = PlayerAgent().BlackBoard;
