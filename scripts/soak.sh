@@ -7,7 +7,17 @@ scripts/install-packages.sh game test
 scripts/build.sh release lanternfall-sim
 scripts/build.sh sanitize lanternfall-sim
 
-source scripts/sim-runs.sh
+# Reads one run's flags from each line. A run must end with no error, no violation and an outcome that matches
+# the pattern.
+run_all() {
+    SIM=build/$1/lanternfall-sim OUTCOME=$2 xargs -P "${JOBS:-$(nproc)}" -L 1 bash -c '
+        if output=$($SIM "$@" 2>&1) && grep -qE "\"outcome\":\"($OUTCOME)\".*\"errors\":0,\"violations\":0," <<<"$output"; then
+            tail -n 1 <<<"$output"
+        else
+            printf "FAILED: %s\n%s\n" "$*" "$output" >&2
+            exit 1
+        fi' run | awk -F '"seconds":' '{ total += $2 } END { printf "%d runs, %.1f hours of game time\n", NR, total / 3600 }'
+}
 
 echo "== The bot, over 20 seeds of every chapter"
 for chapter in {0..13}; do
