@@ -3,6 +3,7 @@
 #include "ai/fight_test.h"
 #include "core/mission_black_board.h"
 #include "game/mission.h"
+#include "platform/physics/colliders.h"
 
 namespace lanternfall {
 namespace {
@@ -99,6 +100,22 @@ TEST_F(EnemyAttacksTest, OrochiFeelsHitsAgainAfterASpecialThatWasCutShort) {
     ASSERT_TRUE(Await(CommandLog::Of(boss), Command::E_PLAY_IDLE_ANIM));
     Mission::Instance->ReturnHuman(boss.Object());
     EXPECT_TRUE(boss.BlackBoard.ReactOnHits);
+}
+
+TEST_F(EnemyAttacksTest, AnAttackerHeldBackByAWallGivesUpWithoutABlow) {
+    SceneObject& wall = SceneObject::Create("Wall");
+    wall.SetActive(false);
+    wall.GetTransform().SetPosition({0, 1, 2.6f});
+    wall.Add<BoxCollider>().Size = {30, 4, 0.5f};
+    wall.SetActive(true);
+    Agent& enemy = Opponent(SwordsMan, {0, 0, 3.8f});
+    const CommandLog& log = CommandLog::Of(enemy);
+    enemy.BlackBoard.Rage = 100;
+    ASSERT_TRUE(RunUntil([&] { return GoalOf(enemy) == E_GOAPGoals::E_KILL_TARGET; }));
+    EXPECT_TRUE(RunUntil([&] { return GoalOf(enemy) != E_GOAPGoals::E_KILL_TARGET; }, 2));
+    EXPECT_EQ(log.Count(Command::E_GOTO), 1);
+    EXPECT_EQ(log.Count(Command::E_ATTACK), 0);
+    EXPECT_THAT(Problems(), IsEmpty());
 }
 
 TEST_F(EnemyAttacksTest, ACrowdTakesTurnsAndKeepsFightingWithoutHoardingCommands) {
