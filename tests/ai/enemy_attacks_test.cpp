@@ -3,7 +3,6 @@
 #include "ai/fight_test.h"
 #include "core/mission_black_board.h"
 #include "game/mission.h"
-#include "platform/physics/colliders.h"
 
 namespace lanternfall {
 namespace {
@@ -103,11 +102,7 @@ TEST_F(EnemyAttacksTest, OrochiFeelsHitsAgainAfterASpecialThatWasCutShort) {
 }
 
 TEST_F(EnemyAttacksTest, AnAttackerHeldBackByAWallGivesUpWithoutABlow) {
-    SceneObject& wall = SceneObject::Create("Wall");
-    wall.SetActive(false);
-    wall.GetTransform().SetPosition({0, 1, 2.6f});
-    wall.Add<BoxCollider>().Size = {30, 4, 0.5f};
-    wall.SetActive(true);
+    AddBlock({0, 1, 2.6f}, {30, 4, 0.5f});
     Agent& enemy = Opponent(SwordsMan, {0, 0, 3.8f});
     const CommandLog& log = CommandLog::Of(enemy);
     enemy.BlackBoard.Rage = 100;

@@ -130,9 +130,12 @@ void Duelist::KeepAway(Hands& hands, const Agent& enemy) {
         hands.Steer(OpenDirection(away + RightOf(away) * 0.6f));
 }
 
+// A near enemy behind a post or across a gap too narrow for a body is walked around, as a person would.
 void Duelist::Attack(Hands& hands, const Agent& target, int crowd) {
     const Vector3 toward = Toward(target);
-    if (toward.Length() > kStrikingDistance || walker_.Level().IsHazardous(Me().Position())) {
+    const Pathfinder& level = walker_.Level();
+    if (toward.Length() > kStrikingDistance || level.IsHazardous(Me().Position()) ||
+        !level.IsClear(Me().Position(), target.Position())) {
         if (walker_.GoTo(hands, Me().Position(), target.Position(), 1.2f) == Walker::Progress::Walking) return;
     }
     if (IsGuarded(target, toward)) {
