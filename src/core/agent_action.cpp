@@ -77,7 +77,9 @@ AgentAction* AgentActionFactory::Create(E_Type kind) {
 void AgentActionFactory::Return(AgentAction* action) {
     std::unique_ptr<AgentAction> owned = Pools().m_ActionsInAction.Remove(action);
     if (!owned) return;
-    action->Status = AgentAction::E_State::E_UNUSED;
+    // The blackboard gives an ended action back before its poster's next look at it: a failure that read as
+    // unused would pass for done, and a plan would go on from a step that never got there.
+    if (action->IsActive()) action->Status = AgentAction::E_State::E_UNUSED;
     Pools().m_UnusedActions[static_cast<std::size_t>(action->Type)].Enqueue(std::move(owned));
 }
 

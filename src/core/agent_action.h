@@ -43,7 +43,8 @@ public:
     static Action* Create() {
         return static_cast<Action*>(Create(Action::kType));
     }
-    /// For the blackboard on which the action was posted.
+    /// For the blackboard on which the action was posted. An ended action keeps its outcome until it is taken
+    /// again; one that still ran reads as unused.
     static void Return(AgentAction* action);
     /// Frees the spare actions and their stale fields with them. No `ActionRef` may be alive.
     static void DiscardSpares();

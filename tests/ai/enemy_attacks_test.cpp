@@ -101,6 +101,18 @@ TEST_F(EnemyAttacksTest, OrochiFeelsHitsAgainAfterASpecialThatWasCutShort) {
     EXPECT_TRUE(boss.BlackBoard.ReactOnHits);
 }
 
+TEST_F(EnemyAttacksTest, AnAttackerHeldBackByAWallGivesUpWithoutABlow) {
+    AddBlock({0, 1, 2.6f}, {30, 4, 0.5f});
+    Agent& enemy = Opponent(SwordsMan, {0, 0, 3.8f});
+    const CommandLog& log = CommandLog::Of(enemy);
+    enemy.BlackBoard.Rage = 100;
+    ASSERT_TRUE(RunUntil([&] { return GoalOf(enemy) == E_GOAPGoals::E_KILL_TARGET; }));
+    EXPECT_TRUE(RunUntil([&] { return GoalOf(enemy) != E_GOAPGoals::E_KILL_TARGET; }, 2));
+    EXPECT_EQ(log.Count(Command::E_GOTO), 1);
+    EXPECT_EQ(log.Count(Command::E_ATTACK), 0);
+    EXPECT_THAT(Problems(), IsEmpty());
+}
+
 TEST_F(EnemyAttacksTest, ACrowdTakesTurnsAndKeepsFightingWithoutHoardingCommands) {
     for (const E_EnemyType type : {SwordsMan, Peasant, TwoSwordsMan, Bowman}) {
         for (const float x : {-4.0f, 4.0f}) Spawn(type, {x, 0, 2.0f + static_cast<int>(type)});

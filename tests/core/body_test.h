@@ -43,13 +43,7 @@ public:
     }
 
     /// Across the z axis, half a metre thick.
-    static void AddWall(float z) {
-        SceneObject& wall = SceneObject::Create("Wall");
-        wall.SetActive(false);
-        wall.GetTransform().SetPosition({0, 1, z});
-        wall.Add<BoxCollider>().Size = {30, 4, 0.5f};
-        wall.SetActive(true);
-    }
+    static void AddWall(float z) { AddBlock({0, 1, z}, {30, 4, 0.5f}); }
 
     template <class Action>
     static Action& Post(Agent& agent, const std::function<void(Action&)>& fill = {}) {

@@ -106,6 +106,46 @@ TEST_F(Walking, AGoToEndsAtTheEdgeOfTheGround) {
     EXPECT_TRUE(IsNear(Hero().Position(), {0, 2, 2}, 0.5f));
 }
 
+// Every frame rate runs the same way. Arrival is seen within a frame, the state is left in the next, and the
+// last stride may stop anywhere inside the arrival circle: three frames of the slowest rate.
+TEST_F(Walking, ARunArrivesAtTheSameTimeAndPlaceAtEveryRate) {
+    constexpr float kRates[] = {13, 20, 60, 144};
+    for (const auto& [motion, goal] : {std::pair{E_MotionType::Sprint, Vector3{0, 0, 9}},
+                                       {E_MotionType::Run, Vector3{3, 0, 0}},
+                                       // The feet of a target on a slope lie above or below the spot that
+                                       // keeps the weapon's range from him.
+                                       {E_MotionType::Run, Vector3{0, 0.8f, -4}}}) {
+        std::vector<float> times;
+        for (const float rate : kRates) {
+            FrameSeconds = 1 / rate;
+            Place(Hero(), {}, 0);
+            const float time = TimeToSucceed(GoTo(Hero(), goal, motion));
+            const Vector3 feet = Hero().Position();
+            EXPECT_LT(Distance(feet, goal.Flat()), 0.3f) << rate << " fps";
+            EXPECT_GT(Dot(feet, goal.Flat().Normalized()), goal.Flat().Length() - 0.3f) << rate << " fps";
+            times.push_back(time);
+        }
+        for (std::size_t i = 1; i < times.size(); ++i)
+            EXPECT_NEAR(times[i], times[0], 3 / kRates[0]) << kRates[i];
+    }
+}
+
+TEST_F(Walking, AGoToThatComesNoNearerFailsAfterASecondAtEveryRate) {
+    AddWall(1);
+    for (const float rate : {13.0f, 20.0f, 60.0f, 144.0f}) {
+        FrameSeconds = 1 / rate;
+        Place(Hero(), {}, 0);
+        const AgentAction& goTo = GoTo(Hero(), {0, 0, 5}, E_MotionType::Run);
+        TimeUntil([&] { return Hero().Position().z > 0.34f; });
+        EXPECT_NEAR(TimeUntil([&] { return !goTo.IsActive(); }), 1, 0.12f) << rate << " fps";
+        EXPECT_TRUE(goTo.IsFailed()) << rate << " fps";
+        EXPECT_NEAR(Hero().Position().z, 0.35f, 0.02f) << rate << " fps";
+        RunFrames();
+        EXPECT_TRUE(Machine(Hero()).IsIdle()) << rate << " fps";
+        EXPECT_EQ(Hero().BlackBoard.Speed, 0) << rate << " fps";
+    }
+}
+
 TEST_F(Walking, ASidestepCirclesTheOpponentAtTheCombatSpeed) {
     Agent& enemy = Puppet(SwordsMan);
     enemy.BlackBoard.MaxCombatMoveSpeed = 2;

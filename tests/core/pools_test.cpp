@@ -110,6 +110,22 @@ TEST_F(Pools, AReferenceNeverReachesTheNextUserOfItsAction) {
     Factory::Return(action);
 }
 
+TEST_F(Pools, AReferenceReadsTheOutcomeOfItsActionUntilTheActionIsTakenAgain) {
+    using Status = AgentAction::E_State;
+    for (const auto& [ending, failed] :
+         {std::pair{Status::E_SUCCESS, false}, {Status::E_FAILED, true}, {Status::E_ACTIVE, false}}) {
+        auto* action = Factory::Create<AgentActionGoTo>();
+        const ActionRef<> mine = action;
+        action->Status = ending;
+        Factory::Return(action);
+        EXPECT_TRUE(mine.IsFinished());
+        EXPECT_EQ(mine.IsFailed(), failed);
+        ASSERT_EQ(Factory::Create<AgentActionGoTo>(), action);
+        EXPECT_FALSE(mine.IsFailed());
+        Factory::Return(action);
+    }
+}
+
 TEST_F(Pools, AnOrderKeepsItsStaleFieldsWithinASceneAndNotBeyond) {
     const auto cycle = [](Vector3 position) {
         AgentOrder* order = AgentOrderFactory::Create(OrderType::E_USE);

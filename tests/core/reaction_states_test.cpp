@@ -1,6 +1,7 @@
 #include "combatants/sprite_effects_manager.h"
 #include "core/body_test.h"
 #include "core/states/death.h"
+#include "game/mission.h"
 
 namespace lanternfall {
 namespace {
@@ -75,6 +76,16 @@ TEST_F(Reactions, AFlinchShovesEverybodyAndTurnsOnlyEnemies) {
     EXPECT_TRUE(Faces(enemy, {0, 0, -1}));
     EXPECT_TRUE(Faces(Hero(), {1, 0, 0}));
     EXPECT_TRUE(IsNear(Hero().Position(), {}));
+}
+
+TEST_F(Reactions, AFlinchShovesAsFarAtEveryRate) {
+    for (const float rate : {13.0f, 20.0f, 60.0f, 144.0f}) {
+        FrameSeconds = 1 / rate;
+        Agent& enemy = Puppet(Peasant, {0, 0, 2}, 0);
+        TimeToSucceed(Struck<AgentActionInjury>(enemy, {0, 0, 1}));
+        EXPECT_NEAR(enemy.Position().z, 3.5f, 0.02f) << rate << " fps";
+        Mission::Instance->ReturnHuman(enemy.Object());
+    }
 }
 
 TEST_F(Reactions, OrochiFlinchesThreeTimesInARowAndNoMore) {

@@ -134,7 +134,10 @@ TEST_F(Playthrough, AChapterFromTheMenuToTheScoreScreen) {
     ASSERT_TRUE(RunUntil([&] { return lever->State == InteractionLever::E_State::E_ON; }));
     ASSERT_TRUE(WalkTo({0, 0, 39}, 10, [&] { return PlayerAgent().Position().z > 60; }));
     ASSERT_TRUE(RunUntil([&] { return !PlayerAgent().BlackBoard.Stop(); }));
-    EXPECT_EQ(Preferences::GetInt("ChapterOnlyGameZone"), 2);
+    // The zone, switched on as he leaves the last one, hears him at its first physics step, which the next
+    // frame or two may lack.
+    EXPECT_TRUE(
+        RunUntil([] { return Preferences::GetInt("ChapterOnlyGameZone") == 2; }, 2 * Time::kPhysicsStep));
 
     ASSERT_TRUE(WalkTo({8, 0, 64}, 20, [&] { return !PlayerAgent().IsAlive(); }));
     ASSERT_TRUE(RunUntil([] { return inputman::instance->watchVideoPanel->IsActive(); }));

@@ -48,6 +48,17 @@ SceneObject& ObjectAt(const char* name, Vector3 position, float yaw = 0, SceneOb
     return object;
 }
 
+SceneObject& AddBox(const char* name, Vector3 center, Vector3 size, SceneObject* parent, bool isTrigger) {
+    SceneObject& object = ObjectAt(name, center, 0, parent);
+    // A volume is measured when it is switched on, and in a running scene that is as soon as it is added.
+    object.SetActive(false);
+    auto& box = object.Add<BoxCollider>();
+    box.Size = size;
+    box.IsTrigger = isTrigger;
+    object.SetActive(true);
+    return object;
+}
+
 Ref<Material> Atlas(int size) {
     auto texture = std::make_shared<Texture>();
     texture->Width = texture->Height = size;
@@ -346,14 +357,11 @@ InteractionLever& LevelTest::AddLever(GameZone& zone, Vector3 position) {
 }
 
 SceneObject& LevelTest::AddTrigger(Vector3 center, Vector3 size, SceneObject* parent) {
-    SceneObject& object = ObjectAt("Trigger", center, 0, parent);
-    // A volume is measured when it is switched on, and in a running scene that is as soon as it is added.
-    object.SetActive(false);
-    auto& box = object.Add<BoxCollider>();
-    box.Size = size;
-    box.IsTrigger = true;
-    object.SetActive(true);
-    return object;
+    return AddBox("Trigger", center, size, parent, true);
+}
+
+SceneObject& LevelTest::AddBlock(Vector3 center, Vector3 size) {
+    return AddBox("Block", center, size, nullptr, false);
 }
 
 Ref<const AnimationClip> LevelTest::AddClip(SceneObject& object, const std::string& name, float length) {

@@ -74,6 +74,8 @@ public:
     /// Used from 1 m before it; its clips take a second.
     static InteractionLever& AddLever(GameZone& zone, Vector3 position);
     static SceneObject& AddTrigger(Vector3 center, Vector3 size, SceneObject* parent = nullptr);
+    /// A solid box: a wall or a post.
+    static SceneObject& AddBlock(Vector3 center, Vector3 size);
     /// A clip that raises the object's child "part" by 1 m.
     static Ref<const AnimationClip> AddClip(SceneObject& object, const std::string& name, float length);
 

@@ -5,6 +5,7 @@
 #include "combatants/component_player.h"
 #include "core/agent.h"
 #include "core/layers.h"
+#include "game/game_zone_baze.h"
 #include "game/mission.h"
 #include "platform/clock.h"
 #include "platform/log.h"
@@ -15,6 +16,10 @@ namespace lanternfall {
 namespace {
 
 constexpr float kLongestStepSeconds = 30;
+/// A player and an enemy this near who hurt nobody for that long cannot get at each other, and the level
+/// would never end.
+constexpr float kEngagedDistance = 8;
+constexpr float kLongestLull = 60;
 constexpr float kGroundTolerance = 0.25f;
 /// Healing runs one point past the maximum before it is trimmed.
 constexpr float kHealingOvershoot = 1.01f;
@@ -41,6 +46,7 @@ void Watchdog::Inspect() {
         CheckPlan(watched);
     }
     playerWasAlive_ = Player::Instance && Player::Instance->Owner->IsAlive();
+    CheckFight();
 }
 
 // A mission fills its pools when it starts, and no fighter is made after that.
@@ -88,6 +94,26 @@ void Watchdog::CheckPlan(Watched& watched) {
     watched.IdleTimer = fighter.BlackBoard.IdleTimer;
     if (watched.SecondsInStep > kLongestStepSeconds)
         Report(fighter, "is stuck in a step of " + goal->ToString());
+}
+
+// Any blow that lands, or any death, changes the sum of the health of those who fight.
+void Watchdog::CheckFight() {
+    const Agent* player = Player::Instance ? Player::Instance->Owner : nullptr;
+    const GameZoneBaze* zone = Mission::CurrentZone();
+    float health = 0;
+    bool engaged = false;
+    if (player && player->IsAlive() && zone) {
+        health = player->BlackBoard.Health;
+        for (const Agent* enemy : zone->Enemies()) {
+            if (!enemy->IsAlive()) continue;
+            health += enemy->BlackBoard.Health;
+            engaged |= Distance(enemy->Position(), player->Position()) < kEngagedDistance;
+        }
+    }
+    secondsOfLull_ = engaged && health == lastHealth_ ? secondsOfLull_ + Time::Delta() : 0;
+    lastHealth_ = health;
+    if (secondsOfLull_ > kLongestLull)
+        Report(*player, "and the enemies near him have hurt nobody for a minute");
 }
 
 void Watchdog::Report(const Agent& fighter, const std::string& fault) {

@@ -40,11 +40,14 @@ private:
     void Count(Watched& watched, bool playerWasAlive);
     void CheckBody(const Agent& fighter);
     void CheckPlan(Watched& watched);
+    void CheckFight();
     void Report(const Agent& fighter, const std::string& fault);
 
     Handle<Mission> mission_;
     std::vector<Watched> fighters_;
     bool playerWasAlive_ = false;
+    float lastHealth_ = 0;
+    float secondsOfLull_ = 0;
     std::set<std::string> reported_;
     std::vector<std::string> violations_;
     int kills_ = 0;

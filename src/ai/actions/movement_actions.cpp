@@ -78,7 +78,8 @@ void GOAPActionGoToMeleeRange::Activate() {
 bool GOAPActionGoToMeleeRange::ValidateAction() const { return LiveTarget() && !Action.IsFailed(); }
 
 bool GOAPActionGoToMeleeRange::IsActionComplete() const {
-    return Action.IsFinished() || (Action.IsSet() && Board().DistanceToTarget < Board().WeaponRange / 2);
+    return FallibleAction::IsActionComplete() ||
+           (Action.IsSet() && Board().DistanceToTarget < Board().WeaponRange / 2);
 }
 
 void GOAPActionGoToMeleeRange::Deactivate() {

@@ -38,11 +38,13 @@ protected:
     ActionRef<> Action;
 };
 
-/// A posting step whose plan is dropped when the body fails the command.
+/// A posting step whose plan is dropped when the body fails the command. Nor does a failed command complete
+/// the step, or the plan would go on without it: to a blow, say, at a target that the run never reached.
 class FallibleAction : public PostingAction {
 public:
     using PostingAction::PostingAction;
 
+    bool IsActionComplete() const override { return Action.IsFinished() && !Action.IsFailed(); }
     bool ValidateAction() const override { return !Action.IsFailed(); }
 };
 

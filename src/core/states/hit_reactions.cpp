@@ -1,5 +1,8 @@
 #include "core/states/hit_reactions.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "core/agent.h"
 #include "core/anim_sets/anim_set.h"
 #include "platform/clock.h"
@@ -42,10 +45,14 @@ void AnimStateInjury::Update() {
     ReleaseWhenTimeIsUp();
 }
 
+// The speed falls evenly, so the mean of its values at the frame's two ends gives the frame's whole way. The
+// value at the end alone would shorten the shove by half a frame's worth: a quarter of it at 13 frames a
+// second.
 void AnimStateInjury::Shove() {
-    CurrentMoveTime += Time::Delta();
-    const Vector3 velocity = Lerp(Impuls, Vector3::Zero(), CurrentMoveTime / MoveTime);
-    PositionOK = !MoveEx(velocity * Time::Delta()) || CurrentMoveTime >= MoveTime;
+    const auto speedAt = [this](float time) { return Lerp(Impuls, Vector3::Zero(), time / MoveTime); };
+    const float from = std::exchange(CurrentMoveTime, std::min(CurrentMoveTime + Time::Delta(), MoveTime));
+    const Vector3 way = (speedAt(from) + speedAt(CurrentMoveTime)) * ((CurrentMoveTime - from) / 2);
+    PositionOK = !MoveEx(way) || CurrentMoveTime >= MoveTime;
 }
 
 void AnimStateInjuryPhased::OnActivate(AgentAction* action) {

@@ -16,6 +16,10 @@ constexpr float kTurnFirstDegrees = 40;
 constexpr float kArrivalRadius = 0.3f;
 constexpr float kSlowDownRadius = 1.5f;
 constexpr float kSprintSlowDownRadius = 0.5f;
+/// A body that comes no nearer than this in so long is wedged, or pressed against something between it and
+/// its goal, and would otherwise run on the spot for ever.
+constexpr float kLeastProgress = 0.1f;
+constexpr float kHeldBackSeconds = 1;
 
 }  // namespace
 
@@ -116,6 +120,8 @@ void AnimStateGoTo::Begin(AgentActionGoTo& action) {
     MaxSpeed = motion_ == E_MotionType::Sprint ? Board.MaxSprintSpeed
                : motion_ == E_MotionType::Run  ? Board.MaxRunSpeed
                                                : Board.MaxWalkSpeed;
+    closest_ = DistanceLeft();
+    closestSince_ = Time::SinceLevelLoad();
 }
 
 const Agent* AnimStateGoTo::WatchedTarget() const {
@@ -126,15 +132,26 @@ Vector3 AnimStateGoTo::FlatDirectionTo(Vector3 point) const {
     return (point - Transform->Position()).Flat().Normalized();
 }
 
+float AnimStateGoTo::DistanceLeft() const { return (destination_ - Transform->Position()).Flat().Length(); }
+
+bool AnimStateGoTo::IsHeldBack() {
+    if (DistanceLeft() < closest_ - kLeastProgress) {
+        closest_ = DistanceLeft();
+        closestSince_ = Time::SinceLevelLoad();
+    }
+    return Time::SinceLevelLoad() - closestSince_ > kHeldBackSeconds;
+}
+
 void AnimStateGoTo::Update() {
-    const auto isWithin = [this](float radius) {
-        return SqrDistance(Transform->Position(), destination_) < radius * radius;
-    };
-    if (isWithin(motion_ == E_MotionType::Sprint ? kSprintSlowDownRadius : kSlowDownRadius))
+    if (DistanceLeft() < (motion_ == E_MotionType::Sprint ? kSprintSlowDownRadius : kSlowDownRadius))
         MaxSpeed = Board.MaxWalkSpeed;
     if (const Agent* watched = WatchedTarget()) turn_.Aim(FlatDirectionTo(watched->Position()));
     turn_.Steer(*Transform, Board.RotationSmooth);
-    if (!Stride(FlatDirectionTo(destination_)) || isWithin(kArrivalRadius)) return Release();
+    if (!Stride(FlatDirectionTo(destination_)) || DistanceLeft() < kArrivalRadius) return Release();
+    if (IsHeldBack()) {
+        if (AgentAction* action = Action.Get()) action->SetFailed();
+        return Release();
+    }
     UpdateGait();
 }
 

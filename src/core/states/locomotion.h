@@ -44,7 +44,7 @@ private:
     void Begin(AgentActionMove& action) override;
 };
 
-/// Goes to a point, and slows down before it.
+/// Goes to a point, and slows down before it. It fails when walls or bodies hold it back short of the point.
 class AnimStateGoTo : public LocomotionState<AgentActionGoTo> {
 public:
     using LocomotionState::LocomotionState;
@@ -57,9 +57,15 @@ private:
     void Begin(AgentActionGoTo& action) override;
     const Agent* WatchedTarget() const;
     Vector3 FlatDirectionTo(Vector3 point) const;
+    /// Along the ground: a destination taken from a body on a slope lies above or below the feet that reach it.
+    float DistanceLeft() const;
+    /// True once the body has come no nearer for a while.
+    bool IsHeldBack();
 
     Vector3 destination_;
     E_MotionType motion_ = E_MotionType::Walk;
+    float closest_ = 0;
+    float closestSince_ = 0;
 };
 
 /// An enemy's footwork: a measured way forward, back or sideways, facing his opponent.

@@ -134,9 +134,14 @@ void Duelist::KeepAway(Hands& hands, const Agent& enemy) {
         hands.Steer(OpenDirection(away + RightOf(away) * 0.6f));
 }
 
+// A blow lands within the weapon's range whatever stands between. Beyond it, the dash toward an enemy
+// behind a post or across a gap too narrow for a body would stop short, so he is walked around.
 void Duelist::Attack(Hands& hands, const Agent& target, int crowd) {
     const Vector3 toward = Toward(target);
-    if (toward.Length() > kStrikingDistance || walker_.Level().IsHazardous(Me().Position())) {
+    const Pathfinder& level = walker_.Level();
+    const bool blocked =
+        toward.Length() > Me().BlackBoard.WeaponRange && !level.IsClear(Me().Position(), target.Position());
+    if (toward.Length() > kStrikingDistance || level.IsHazardous(Me().Position()) || blocked) {
         if (walker_.GoTo(hands, Me().Position(), target.Position(), 1.2f) == Walker::Progress::Walking) return;
     }
     if (IsGuarded(target, toward)) {
