@@ -53,7 +53,7 @@ test('chapter 1 is played with two fingers, and a reload finds the saved game', 
     await phone.open();
     await phone.findButton('Story');
     assert.ok(phone.downloadedBytes < 10e6, `${phone.downloadedBytes} bytes to download`);
-    assert.equal(await phone.page.evaluate('canvas.width'), SCREEN.width * PIXEL_RATIO);
+    assert.equal(await phone.page.evaluate('canvas.width'), SCREEN.width * Math.min(PIXEL_RATIO, 2));
     await phone.screenshot('menu');
 
     const start = await startChapterOne(phone);

@@ -2,6 +2,11 @@
 'use strict';
 
 const WARNING_MILLISECONDS = 8000;
+/**
+ * Screens of three device pixels to a CSS pixel or more are drawn at two, and the browser scales the picture up.
+ * All of a 3× phone's pixels are more than twice the work of 2×, for a picture hardly sharper.
+ */
+const MOST_PIXELS_PER_CSS_PIXEL = 2;
 const element = (id) => document.getElementById(id);
 const files = document.currentScript.dataset;
 const canvas = element('canvas');
@@ -31,8 +36,9 @@ const page = {
 
 function fitToScreen() {
     element('turn').hidden = ended || !upright.matches;
-    const width = Math.round(canvas.clientWidth * devicePixelRatio);
-    const height = Math.round(canvas.clientHeight * devicePixelRatio);
+    const ratio = Math.min(devicePixelRatio, MOST_PIXELS_PER_CSS_PIXEL);
+    const width = Math.round(canvas.clientWidth * ratio);
+    const height = Math.round(canvas.clientHeight * ratio);
     // Setting a size clears the picture even if it is the same.
     if (canvas.width !== width || canvas.height !== height) Object.assign(canvas, {width, height});
 }
