@@ -77,6 +77,14 @@ async function untilSideways() {
     await new Promise(requestAnimationFrame);
 }
 
+/**
+ * Keeps the site for starts with no network. Browsers have workers only on secure origins, so a computer's address
+ * on a local network plays the game without them.
+ */
+function keepForOffline() {
+    navigator.serviceWorker?.register('service-worker.js').catch((error) => console.warn(`Not kept offline: ${error.message}`));
+}
+
 async function start() {
     const graphics = probeGraphics();
     if (!graphics) return end('The game needs WebGL 2, which this browser lacks or has switched off.');
@@ -88,6 +96,8 @@ async function start() {
     game.ccall('StartGame', null, ['boolean'], [graphics.multisampled]);
     if (ended) return;
     element('cover').hidden = true;
+    // Not sooner, where its download of the whole site would slow the game's own.
+    keepForOffline();
     window.describeGame = (button) => JSON.parse(game.ccall('Describe', 'string', ['string'], [button]));
 }
 
