@@ -56,15 +56,15 @@ bake_font(chinese wqy-microhei.ttc --font-number=0 --text-file=${ASSET_SOURCES}/
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/fonts.conf CONTENT
     "<fontconfig><dir>${BAKED_ASSETS}/fonts</dir><cachedir>${CMAKE_BINARY_DIR}/font-cache</cachedir></fontconfig>")
+# What a picture is baked with, and what all pictures depend on besides their own source.
+set(PICTURE_BAKER ${CMAKE_COMMAND} -E env FONTCONFIG_FILE=${CMAKE_BINARY_DIR}/fonts.conf ${RSVG_CONVERT})
+set(PICTURE_KIT ${ASSET_SOURCES}/pictures/_kit.svg ${BAKED_ASSETS}/fonts/text.ttf ${BAKED_ASSETS}/fonts/title.ttf)
 find_assets(pictures pictures/*.svg)
 list(FILTER pictures EXCLUDE REGEX "/_")
 foreach(file ${pictures})
     string(REGEX REPLACE "svg$" "png" picture ${file})
-    bake_file(${picture}
-        DEPENDS ${ASSET_SOURCES}/${file} ${ASSET_SOURCES}/pictures/_kit.svg
-            ${BAKED_ASSETS}/fonts/text.ttf ${BAKED_ASSETS}/fonts/title.ttf
-        COMMAND ${CMAKE_COMMAND} -E env FONTCONFIG_FILE=${CMAKE_BINARY_DIR}/fonts.conf
-            ${RSVG_CONVERT} ${ASSET_SOURCES}/${file} --output ${BAKED_ASSETS}/${picture})
+    bake_file(${picture} DEPENDS ${ASSET_SOURCES}/${file} ${PICTURE_KIT}
+        COMMAND ${PICTURE_BAKER} ${ASSET_SOURCES}/${file} --output ${BAKED_ASSETS}/${picture})
 endforeach()
 
 # Sounds. Each function sound_<name> of a file of recipes is one sound.

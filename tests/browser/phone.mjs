@@ -1,8 +1,9 @@
 // The web build on an emulated phone: a server for the site, and a page with fingers.
 import assert from 'node:assert/strict';
-import {readFile} from 'node:fs/promises';
+import {mkdtemp, readFile, rm} from 'node:fs/promises';
 import {createServer} from 'node:http';
-import {basename, extname} from 'node:path';
+import {tmpdir} from 'node:os';
+import {basename, extname, join} from 'node:path';
 import {setTimeout as sleep} from 'node:timers/promises';
 import {fileURLToPath} from 'node:url';
 import {chromium} from 'playwright-core';
@@ -12,13 +13,26 @@ export const PIXEL_RATIO = 1.5;
 const SITE = fileURLToPath(new URL('../../build/web/', import.meta.url));
 /** Not the root, where a path that starts with a slash would work too. */
 const FOLDER = '/some/folder/';
-const TYPES = {'.html': 'text/html', '.css': 'text/css', '.js': 'text/javascript', '.png': 'image/png'};
+const TYPES = {
+    '.html': 'text/html',
+    '.css': 'text/css',
+    '.js': 'text/javascript',
+    '.png': 'image/png',
+    '.webmanifest': 'application/manifest+json',
+};
+const BROWSER = {
+    executablePath: '/usr/bin/chromium',
+    args: ['--headless=new', '--use-angle=swiftshader', '--enable-unsafe-swiftshader'],
+};
 /** Long, because on a busy machine the game draws few frames and so runs slow. */
-const PATIENCE_MILLISECONDS = 120_000;
+export const PATIENCE_MILLISECONDS = 120_000;
 
-async function serveFile(request, response) {
+/** A file of the site, as the build made it. */
+export const readSite = (name) => readFile(SITE + name, 'utf8');
+
+async function serveFile(uploads, request, response) {
     const name = basename(request.url);
-    const body = request.url === FOLDER + name && (await readFile(SITE + name).catch(() => null));
+    const body = request.url === FOLDER + name && (uploads.get(name) ?? (await readFile(SITE + name).catch(() => null)));
     if (!body) return response.writeHead(404).end();
     const type = TYPES[extname(name)] ?? 'application/octet-stream';
     response.writeHead(200, {'Content-Type': type, 'Content-Length': body.length}).end(body);
@@ -33,27 +47,34 @@ export async function until(what, ask) {
     assert.fail(`gave up waiting for ${what}`);
 }
 
-/** Runs `use` with a new phone that has nothing stored. */
-export async function withPhone(use) {
-    const server = createServer(serveFile);
+/**
+ * Runs `use` with a new phone that has nothing stored. A phone that keeps its profile has one on disk, as a real
+ * browser does, rather than one that is forgotten like a private window's, where nothing can be installed. With
+ * service workers blocked, every load of the page fetches the site.
+ */
+export async function withPhone(use, {pixelRatio = PIXEL_RATIO, keepsProfile = false, serviceWorkers = 'allow'} = {}) {
+    const uploads = new Map();
+    const server = createServer((request, response) => serveFile(uploads, request, response));
     await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-    let browser;
+    const device = {viewport: SCREEN, deviceScaleFactor: pixelRatio, isMobile: true, hasTouch: true, serviceWorkers};
+    const profile = keepsProfile && (await mkdtemp(join(tmpdir(), 'phone-')));
+    let context;
     try {
-        browser = await chromium.launch({
-            executablePath: '/usr/bin/chromium',
-            args: ['--headless=new', '--use-angle=swiftshader', '--enable-unsafe-swiftshader'],
-        });
-        const page = await browser.newPage({viewport: SCREEN, deviceScaleFactor: PIXEL_RATIO, isMobile: true, hasTouch: true});
+        context = profile
+            ? await chromium.launchPersistentContext(profile, {...BROWSER, ...device})
+            : await (await chromium.launch(BROWSER)).newContext(device);
+        const page = context.pages()[0] ?? (await context.newPage());
         page.setDefaultTimeout(PATIENCE_MILLISECONDS);
-        const devtools = await page.context().newCDPSession(page);
-        const phone = new Phone(page, devtools, `http://127.0.0.1:${server.address().port}`);
+        const devtools = await context.newCDPSession(page);
+        const phone = new Phone(page, devtools, server, uploads);
         await use(phone).catch(async (error) => {
             await phone.screenshot('failure');
             throw error;
         });
     } finally {
-        await browser?.close();
-        server.close();
+        await (context?.browser() ?? context)?.close();
+        if (server.listening) server.close();
+        if (profile) await rm(profile, {recursive: true, force: true});
     }
 }
 
@@ -62,9 +83,14 @@ class Phone {
     problems = [];
     downloadedBytes = 0;
     #fingers = new Map();
+    #server;
+    #uploads;
 
-    constructor(page, devtools, origin) {
+    constructor(page, devtools, server, uploads) {
+        const origin = `http://127.0.0.1:${server.address().port}`;
         Object.assign(this, {page, devtools, origin});
+        this.#server = server;
+        this.#uploads = uploads;
         page.on('console', (line) => line.type() === 'error' && this.problems.push(line.text()));
         page.on('pageerror', (error) => this.problems.push(error.message));
         page.on('request', (request) => new URL(request.url()).origin !== origin && this.problems.push(request.url()));
@@ -73,6 +99,16 @@ class Phone {
 
     open() {
         return this.page.goto(`${this.origin}${FOLDER}index.html`);
+    }
+    /** From now on the site has this text for the file of that name, as if a new one had been put on its host. */
+    upload(name, text) {
+        this.#uploads.set(name, Buffer.from(text));
+    }
+    /** The browser loses the network, and the site's server stops, so that nothing at all can come from it. */
+    async goOffline() {
+        await this.page.context().setOffline(true);
+        this.#server.close();
+        this.#server.closeAllConnections();
     }
     /** The game's state, or with a name the place of that button. */
     async describe(button) {

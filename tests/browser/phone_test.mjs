@@ -1,13 +1,11 @@
 import assert from 'node:assert/strict';
+import {createHash} from 'node:crypto';
 import {test} from 'node:test';
 import {setTimeout as sleep} from 'node:timers/promises';
-import {PIXEL_RATIO, SCREEN, until, withPhone} from './phone.mjs';
+import {distance, fightUntilOneFalls, ROAD, startChapterOne, THUMB, walkTo} from './chapter_one.mjs';
+import {PATIENCE_MILLISECONDS, PIXEL_RATIO, readSite, SCREEN, until, withPhone} from './phone.mjs';
 
-const THUMB = 0;
 const SAVED_GAME = 'lanternfall.preferences';
-/** The road from the start of chapter 1 to its first fight. */
-const ROAD = [{x: 0.5, z: 9}, {x: 6, z: 13}, {x: 7, z: 22}];
-const distance = (a, b) => Math.hypot(a.x - b.x, a.z - b.z);
 const savedGame = (phone) => phone.page.evaluate((key) => JSON.parse(localStorage[key]), SAVED_GAME);
 /** Longer than the page waits for the graphics to come back. */
 const GRAPHICS_PATIENCE_MILLISECONDS = 5500;
@@ -23,37 +21,28 @@ const graphics = (phone, call) => phone.page.evaluate((name) => {
     window.contextSwitch[name]();
 }, call);
 
-/** The camera looks north, so the stick points as the map does. */
-function pushToward({player, controls: {stick}}, goal) {
-    const reach = 0.075 / Math.max(distance(player, goal), 0.01);
-    return {x: stick.x + (goal.x - player.x) * reach, y: stick.y - (goal.z - player.z) * reach * SCREEN.width / SCREEN.height};
+/** Waits until the site's worker has kept the site, and returns the names of the caches. */
+async function untilKept(page) {
+    await until('the site to be kept', () => page.evaluate(async () => {
+        const registration = await navigator.serviceWorker.getRegistration();
+        return registration?.active?.state === 'activated';
+    }));
+    return page.evaluate(() => caches.keys());
 }
 
-async function startChapterOne(phone) {
-    await phone.press('Chapters', 'Chapter1');
-    return phone.waitFor('chapter 1', (game) => game.scene === 'level0' && game.controls.pause);
-}
-
-async function walkTo(phone, goal) {
-    await until(`the player to reach ${goal.x}, ${goal.z}`, async () => {
-        const game = await phone.describe();
-        await phone.put(THUMB, pushToward(game, goal));
-        return distance(game.player, goal) < 1.5 || game.enemies.length > 0;
-    });
-}
-
-async function fightUntilOneFalls(phone) {
-    let mostAlive = 0;
-    await until('an enemy to fall', async () => {
-        const game = await phone.describe();
-        assert.ok(game.player.health > 0, 'the player has died');
-        const [nearest] = game.enemies.sort((a, b) => distance(a, game.player) - distance(b, game.player));
-        if (nearest) await phone.put(THUMB, pushToward(game, nearest));
-        if (nearest && distance(nearest, game.player) < 3) await phone.tap(game.controls.x);
-        const alive = game.enemies.filter((enemy) => enemy.health > 0).length;
-        mostAlive = Math.max(mostAlive, alive);
-        return alive < mostAlive;
-    });
+/** What became of the new worker that the site has: 'installed' if it waits, 'redundant' if it was given up. */
+function installNewWorker(page) {
+    return page.evaluate(async (patience) => {
+        const registration = await navigator.serviceWorker.getRegistration();
+        const found = new Promise((resolve) => registration.addEventListener('updatefound', () => resolve(), {once: true}));
+        const timeUp = new Promise((resolve) => setTimeout(resolve, patience, 'none'));
+        await registration.update();
+        const missing = await Promise.race([found, timeUp]);
+        if (missing) return missing;
+        const worker = registration.installing;
+        while (worker.state === 'installing') await new Promise((resolve) => worker.addEventListener('statechange', resolve, {once: true}));
+        return worker.state;
+    }, PATIENCE_MILLISECONDS);
 }
 
 test('chapter 1 is played with two fingers, and a reload finds the saved game', () => withPhone(async (phone) => {
@@ -67,7 +56,7 @@ test('chapter 1 is played with two fingers, and a reload finds the saved game', 
     await phone.open();
     await phone.findButton('Story');
     assert.ok(phone.downloadedBytes < 10e6, `${phone.downloadedBytes} bytes to download`);
-    assert.equal(await phone.page.evaluate('canvas.width'), SCREEN.width * PIXEL_RATIO);
+    assert.equal(await phone.page.evaluate('canvas.width'), SCREEN.width * Math.min(PIXEL_RATIO, 2));
     await phone.screenshot('menu');
 
     const start = await startChapterOne(phone);
@@ -124,7 +113,64 @@ test('a fight stands still while the browser has taken the graphics, and goes on
     await phone.describe();
     assert.deepEqual(phone.problems, []);
     assert.deepEqual(complaints, []);
-}));
+}, {pixelRatio: 3, keepsProfile: true}));
+
+test('a 3× phone installs it, starts it with no network and draws it at 2×', () => withPhone(async (phone) => {
+    const {page} = phone;
+    await phone.open();
+    await phone.findButton('Story');
+    await untilKept(page);
+    const {installabilityErrors} = await phone.devtools.send('Page.getInstallabilityErrors');
+    assert.deepEqual(installabilityErrors, []);
+
+    await phone.goOffline();
+    await page.reload();
+    await phone.findButton('Story');
+    assert.ok(await page.evaluate(() => navigator.serviceWorker.controller), 'the page is not the worker\'s');
+    assert.deepEqual(await page.evaluate('[canvas.width, canvas.height]'), [SCREEN.width * 2, SCREEN.height * 2]);
+    await startChapterOne(phone);
+    await phone.screenshot('offline');
+    assert.deepEqual(phone.problems, []);
+}, {pixelRatio: 3, keepsProfile: true}));
+
+test('a new build is taken whole, and once no page of the old one is open', () => withPhone(async (phone) => {
+    const {page} = phone;
+    const digest = (text) => createHash('sha256').update(text).digest('hex');
+    const kept = () => page.evaluate(() => caches.keys());
+    const style = () => page.evaluate(() => fetch('page.css').then((response) => response.text()));
+    const [oldStyle, oldWorker] = await Promise.all(['page.css', 'service-worker.js'].map(readSite));
+    const newStyle = `${oldStyle}\n#cover { color: #f2b04a; }\n`;
+    const newWorker = oldWorker.replace(digest(oldStyle), digest(newStyle)).replace(/VERSION = '\w+'/, "VERSION = 'next'");
+    assert.ok(newWorker.includes(digest(newStyle)) && newWorker.includes("'next'"));
+    await phone.open();
+    await phone.findButton('Story');
+    const caches = await untilKept(page);
+    assert.equal(caches.length, 1);
+    // A page that the first visit opened is no worker's, and would not hold a new one back.
+    await page.reload();
+    await phone.findButton('Story');
+
+    // The worker arrives before the style that it names.
+    phone.upload('service-worker.js', newWorker);
+    assert.equal(await installNewWorker(page), 'redundant');
+    assert.deepEqual(await kept(), caches);
+    phone.upload('page.css', newStyle);
+    assert.equal(await installNewWorker(page), 'installed');
+    await page.reload();
+    await phone.findButton('Story');
+    assert.equal(await style(), oldStyle);
+    const waiting = await page.evaluate(async () => Boolean((await navigator.serviceWorker.getRegistration()).waiting));
+    assert.ok(waiting, 'the new build took over while a page of the old one was open');
+
+    await page.goto('about:blank');
+    await phone.open();
+    await phone.findButton('Story');
+    assert.equal(await style(), newStyle);
+    const after = await kept();
+    assert.equal(after.length, 1);
+    assert.notDeepEqual(after, caches);
+    assert.deepEqual(phone.problems, []);
+}, {keepsProfile: true}));
 
 test('it waits while upright, takes keys, and stands still with no finger down while hidden', () => withPhone(async (phone) => {
     await phone.page.setViewportSize({width: SCREEN.height, height: SCREEN.width});
@@ -189,4 +235,4 @@ test('it says plainly why it cannot run', () => withPhone(async (phone) => {
     await page.addInitScript('HTMLCanvasElement.prototype.getContext = () => null');
     await phone.open();
     await page.getByText('needs WebGL 2').waitFor();
-}));
+}, {serviceWorkers: 'block'})); // which would serve the second start what the first had kept

@@ -22,7 +22,7 @@ void LogToConsole(LogLevel level, std::string_view text) {
                                 : emscripten_console_error)(std::string(text).c_str());
 }
 
-/// The page keeps the canvas at one pixel for each of the display's.
+/// The page keeps the canvas at one pixel for each of the display's, up to two for each CSS pixel.
 PixelSize CanvasPixels() {
     PixelSize size;
     emscripten_get_canvas_element_size(kCanvas, &size.Width, &size.Height);

@@ -2,6 +2,11 @@
 'use strict';
 
 const WARNING_MILLISECONDS = 8000;
+/**
+ * Screens of three device pixels to a CSS pixel or more are drawn at two, and the browser scales the picture up.
+ * All of a 3× phone's pixels are more than twice the work of 2×, for a picture hardly sharper.
+ */
+const MOST_PIXELS_PER_CSS_PIXEL = 2;
 const element = (id) => document.getElementById(id);
 const files = document.currentScript.dataset;
 const canvas = element('canvas');
@@ -31,8 +36,9 @@ const page = {
 
 function fitToScreen() {
     element('turn').hidden = ended || !upright.matches;
-    const width = Math.round(canvas.clientWidth * devicePixelRatio);
-    const height = Math.round(canvas.clientHeight * devicePixelRatio);
+    const ratio = Math.min(devicePixelRatio, MOST_PIXELS_PER_CSS_PIXEL);
+    const width = Math.round(canvas.clientWidth * ratio);
+    const height = Math.round(canvas.clientHeight * ratio);
     // Setting a size clears the picture even if it is the same.
     if (canvas.width !== width || canvas.height !== height) Object.assign(canvas, {width, height});
 }
@@ -71,6 +77,14 @@ async function untilSideways() {
     await new Promise(requestAnimationFrame);
 }
 
+/**
+ * Keeps the site for starts with no network. Browsers have workers only on secure origins, so a computer's address
+ * on a local network plays the game without them.
+ */
+function keepForOffline() {
+    navigator.serviceWorker?.register('service-worker.js').catch((error) => console.warn(`Not kept offline: ${error.message}`));
+}
+
 async function start() {
     const graphics = probeGraphics();
     if (!graphics) return end('The game needs WebGL 2, which this browser lacks or has switched off.');
@@ -82,6 +96,8 @@ async function start() {
     game.ccall('StartGame', null, ['boolean'], [graphics.multisampled]);
     if (ended) return;
     element('cover').hidden = true;
+    // Not sooner, where its download of the whole site would slow the game's own.
+    keepForOffline();
     window.describeGame = (button) => JSON.parse(game.ccall('Describe', 'string', ['string'], [button]));
 }
 
