@@ -7,11 +7,13 @@
 
 namespace {
 
-// Two areas and a path, on the place's own floors and lands, with nothing that needs a prop of some name.
+// Three areas and their paths, on the place's own floors and lands, with nothing that needs a prop of some
+// name.
 constexpr const char* kLevel = R"({
   "place": "fuzzed", "next": "MainMenu",
   "zones": [[{"name": "start", "at": [0, 0], "radius": 4}],
-            [{"name": "end", "at": [0, 16], "radius": 4, "fight": {"enemies": ["peasant_weak"]}}]]
+            [{"name": "fight", "at": [0, 16], "radius": 4, "fight": {"enemies": ["peasant_weak"]}},
+             {"name": "end", "at": [0, 30], "radius": 3}]]
 })";
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "support/harness.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -69,8 +70,10 @@ Engine& OfferOnly(const AssetOverlay& assets) {
 void Refusing(const std::function<void()>& read) {
     try {
         read();
-    } catch (const DataError&) {
-        // The clear refusal that was asked for.
+    } catch (const DataError& error) {
+        // The clear refusal that was asked for. Shown on demand, to see how far the seeds get.
+        static const bool shown = std::getenv("FUZZ_SHOW_REFUSALS");
+        if (shown) std::fprintf(stderr, "refused: %s\n", error.what());
     }
 }
 

@@ -39,7 +39,7 @@ std::unique_ptr<Engine> StartWith(const AssetOverlay& assets, std::string_view i
 Engine& OfferOnly(const AssetOverlay& assets);
 
 /// Runs `read`. A `DataError` is the clear refusal that any damaged file must get; anything else escapes, and
-/// the fuzzer reports it.
+/// the fuzzer reports it. With FUZZ_SHOW_REFUSALS set, each refusal is printed.
 void Refusing(const std::function<void()>& read);
 
 /// What most fuzzers do: `read` with the input in place of the overlay's file and an engine started with it, as
