@@ -1,9 +1,11 @@
 #include "support/harness.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "content/content.h"
@@ -75,6 +77,43 @@ void Refusing(const std::function<void()>& read) {
         static const bool shown = std::getenv("FUZZ_SHOW_REFUSALS");
         if (shown) std::fprintf(stderr, "refused: %s\n", error.what());
     }
+}
+
+struct BakedItems::Items {
+    std::vector<nlohmann::ordered_json> Known;
+    nlohmann::ordered_json::json_pointer Pointer;
+
+    /// The list in a file, or nothing.
+    const nlohmann::ordered_json* ListIn(const nlohmann::ordered_json& file) const {
+        if (file.is_discarded() || !file.contains(Pointer) || !file.at(Pointer).is_array()) return nullptr;
+        return &file.at(Pointer);
+    }
+};
+
+nlohmann::ordered_json ParseJson(std::string_view text) {
+    return nlohmann::ordered_json::parse(text, nullptr, false, true);
+}
+
+BakedItems::BakedItems(const std::vector<std::string>& files, std::string pointer)
+    : items_(std::make_unique<Items>(Items{{}, nlohmann::ordered_json::json_pointer(pointer)})) {
+    for (const std::string& path : files) {
+        std::ifstream file(path);
+        const nlohmann::ordered_json parsed = ParseJson(std::string{std::istreambuf_iterator<char>(file), {}});
+        if (const auto* list = items_->ListIn(parsed))
+            items_->Known.insert(items_->Known.end(), list->begin(), list->end());
+    }
+}
+
+BakedItems::~BakedItems() = default;
+
+std::vector<bool> BakedItems::Of(std::string_view input) const {
+    std::vector<bool> known;
+    const nlohmann::ordered_json parsed = ParseJson(input);
+    if (const auto* list = items_->ListIn(parsed)) {
+        for (const auto& item : *list)
+            known.push_back(std::find(items_->Known.begin(), items_->Known.end(), item) != items_->Known.end());
+    }
+    return known;
 }
 
 void ReadWith(const AssetOverlay& assets, std::string_view input, const std::function<void(Engine&)>& read) {

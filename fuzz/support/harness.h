@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "content/data/assets.h"
 #include "platform/engine.h"
@@ -45,6 +46,22 @@ void Refusing(const std::function<void()>& read);
 /// What most fuzzers do: `read` with the input in place of the overlay's file and an engine started with it, as
 /// `StartWith` and `Refusing` do.
 void ReadWith(const AssetOverlay& assets, std::string_view input, const std::function<void(Engine&)>& read);
+
+/// The items of a list in the baked files, to tell which items of an input are new: a reader that is known to
+/// take the baked ones need not be run on them again, which for a slow one is most of its time.
+class BakedItems {
+public:
+    /// The list at `pointer`, such as "/pages" or "" for the whole file, in each of the files.
+    BakedItems(const std::vector<std::string>& files, std::string pointer);
+    ~BakedItems();
+
+    /// For each item of that list in the input, whether it is one of them. None for an input of no such list.
+    std::vector<bool> Of(std::string_view input) const;
+
+private:
+    struct Items;
+    std::unique_ptr<Items> items_;
+};
 
 /// Builds a scene with `build` and plays a few frames of it, so that what the behaviours read at their start
 /// and in their first updates is also read.
