@@ -1,21 +1,102 @@
 #!/usr/bin/env bash
-# Usage: fuzz.sh [SECONDS]
-# Fuzzes the loaders of the saved game and of levels side by side. What they find stays in build/fuzz.
+# Usage: fuzz.sh [SECONDS [FUZZER...]]
+# Fuzzes each reader of the game's files for that long (600 s), six at a time (FUZZ_JOBS), each seeded with the
+# baked assets that it reads. Whatever a fuzzer finds is kept in build/fuzz/findings/FUZZER/, its log in
+# build/fuzz/logs/. Exits with failure when anything was found.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-600}
+shift || true
+jobs=${FUZZ_JOBS:-6}
 
 scripts/install-packages.sh game fuzz
 scripts/build.sh fuzz
 cd build/fuzz
-mkdir -p corpus/preferences corpus/level
-echo '{"SinglePlayerMoney": 1200, "SurvivalCombo0": 2, "ChapterOnlyLevel": "level0", "ControlsButtonOffsetX": 1.5}' >corpus/preferences/seed
-cp assets/levels/*.json corpus/level
 
-fuzz() { "./fuzz-$1" "corpus/$1" -max_total_time="$seconds" -timeout=30 -print_final_stats=1 2>"$1.log"; }
-fuzz preferences &
+# The fuzzer, then the baked files that seed it.
+readers=(
+    "preferences"
+    "level_read levels/*.json"
+    "level_build levels/*.json"
+    "scenes scenes.json"
+    "settings settings.json"
+    "characters characters/*.json"
+    "roster characters/roster.json"
+    "clips clips/*.json"
+    "poses poses/*.json"
+    "props props/*.json"
+    "places places/*.json"
+    "comics comics/*.json"
+    "screens screens/*.json"
+    "effects effects/*.json"
+    "png pictures/*.png"
+    "ogg sounds/*.ogg"
+    "font fonts/*.ttf"
+)
+chosen=" $* "
+
+# What a reader looks for, so that mutations can put it in: the names and short texts of its JSON files, or the
+# markers of a binary format.
+write_dictionary() {
+    case $1 in
+        png) printf '"%s"\n' IHDR IDAT IEND PLTE tRNS gAMA iCCP sBIT '\x89PNG\x0d\x0a\x1a\x0a' ;;
+        ogg) printf '"%s"\n' OggS '\x01vorbis' '\x03vorbis' '\x05vorbis' BCV '\x00\x00\x00\x00' ;;
+        font) printf '"%s"\n' cmap glyf loca head hhea hmtx maxp kern GPOS name post '\x00\x01\x00\x00' OTTO ;;
+        *) [[ -d corpus/$1 ]] && cat corpus/$1/* 2>/dev/null | grep -ohaE '"[A-Za-z_#~ =][^"\\]{0,24}"' |
+            LC_ALL=C grep -v '[^ -~]' | sort -u | sed 's/"/\\"/g; s/.*/"&"/' ;;
+    esac
+}
+
+prepare() {
+    local name=$1 pattern=$2 file
+    rm -rf "corpus/$name" "findings/$name" && mkdir -p "corpus/$name" "findings/$name"
+    for file in $( [[ -z $pattern ]] || (cd assets && compgen -G "$pattern")); do
+        # Large files only slow each run; the small ones of a format cover it as well.
+        [[ -f assets/$file && $(stat -c %s "assets/$file") -le 40000 ]] && cp "assets/$file" "corpus/$name/"
+    done
+    [[ $name == preferences ]] &&
+        echo '{"SinglePlayerMoney": 1200, "SurvivalCombo0": 2, "ChapterOnlyLevel": "level0", "ControlsButtonOffsetX": 1.5}' \
+            >corpus/preferences/seed
+    write_dictionary "$name" >"dictionaries/$name.dict"
+}
+
+fuzz() {
+    local name=$1 dictionary=()
+    [[ -s dictionaries/$name.dict ]] && dictionary=(-dict="dictionaries/$name.dict")
+    # Each fuzzer runs in a working folder of its own, where its asset overlay is made and left if it crashes.
+    TMPDIR=$PWD/tmp "./fuzz-$name" "corpus/$name" "${dictionary[@]}" -max_total_time="$seconds" -timeout=30 \
+        -rss_limit_mb=2560 -artifact_prefix="findings/$name/" -print_final_stats=1 >"logs/$name.log" 2>&1
+}
+
+mkdir -p logs dictionaries tmp findings
+names=()
+for entry in "${readers[@]}"; do
+    read -r name pattern <<<"$entry"
+    [[ $chosen == "  " || $chosen == *" $name "* ]] || continue
+    names+=("$name")
+    prepare "$name" "$pattern"
+done
+
 status=0
-fuzz level || status=1
-wait $! || status=1
-tail -n 8 preferences.log level.log
+running=0
+for name in "${names[@]}"; do
+    if ((running == jobs)); then
+        wait -n || status=1
+        running=$((running - 1))
+    fi
+    fuzz "$name" &
+    running=$((running + 1))
+done
+while ((running > 0)); do
+    wait -n || status=1
+    running=$((running - 1))
+done
+
+printf '%-12s %10s %8s  %s\n' fuzzer runs exec/s result
+for name in "${names[@]}"; do
+    runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "logs/$name.log")
+    speed=$(sed -n 's/^stat::average_exec_per_sec: *//p' "logs/$name.log")
+    found=$(grep -m1 -oE '^SUMMARY: .*|runtime error: .*' "logs/$name.log" | cut -c1-90 || true)
+    printf '%-12s %10s %8s  %s\n' "$name" "${runs:--}" "${speed:--}" "${found:-clean}"
+done
 exit $status

@@ -50,8 +50,10 @@ Ref<Resource> LoadPicture(const std::string& path) {
     const auto texture = std::make_shared<Texture>();
     texture->Width = static_cast<int>(BigEndian(header.substr(16, 4)));
     texture->Height = static_cast<int>(BigEndian(header.substr(20, 4)));
-    if (texture->Width <= 0 || texture->Height <= 0)
-        throw DataError(path + ": header: expected a size above 0");
+    if (texture->Width <= 0 || texture->Height <= 0 || texture->Width > Texture::kLargestSide ||
+        texture->Height > Texture::kLargestSide) {
+        throw DataError(path + ": header: expected a size from 1 to " + std::to_string(Texture::kLargestSide));
+    }
     texture->File = FullPath(path);
     return texture;
 }
@@ -64,11 +66,14 @@ Ref<Resource> LoadSound(const std::string& path) {
     const std::size_t lastPage = tail.rfind(std::string_view("OggS\0", 5));
     const std::uint32_t rate =
         head.size() == 44 && head.substr(29, 6) == "vorbis" ? LittleEndian(head.substr(40)) : 0;
-    if (rate == 0 || lastPage == std::string::npos || lastPage + 10 > tail.size()) {
+    if (rate < AudioClip::kLowestRate || rate > AudioClip::kHighestRate || lastPage == std::string::npos ||
+        lastPage + 10 > tail.size()) {
         throw DataError(path + ": header: expected Ogg Vorbis sound");
     }
     const auto clip = std::make_shared<AudioClip>();
     clip->Length = static_cast<float>(LittleEndian(tail.substr(lastPage + 6, 4))) / static_cast<float>(rate);
+    if (clip->Length > AudioClip::kLongestSeconds)
+        throw DataError(path + ": header: expected at most " + ToText(AudioClip::kLongestSeconds) + " seconds");
     clip->File = FullPath(path);
     return clip;
 }

@@ -9,12 +9,22 @@ constexpr float kPieceSeconds = 0.2f;
 constexpr float kFullVolumeMetres = 16;
 constexpr float kSilentMetres = 48;
 
+/// Fills the buffer with the reader's next seconds; false when nothing is left.
+bool Fill(ALuint buffer, OggReader& reader, float seconds, bool loop) {
+    const std::span<const short> samples = reader.Read(seconds, loop);
+    if (samples.empty()) return false;
+    alBufferData(buffer, reader.Channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
+                 static_cast<ALsizei>(samples.size_bytes()), reader.SampleRate());
+    return true;
+}
+
 }  // namespace
 
 SoundBuffer::SoundBuffer(const AudioClip& clip) {
     constexpr float kSpareSeconds = 0.1f;
     alGenBuffers(1, &id_);
-    if (OggReader(clip.File).Fill(id_, clip.Length + kSpareSeconds, false)) return;
+    OggReader reader(clip.File);
+    if (Fill(id_, reader, clip.Length + kSpareSeconds, false)) return;
     alDeleteBuffers(1, &id_);
     id_ = 0;
 }
@@ -90,7 +100,7 @@ ALint Channel::Ask(ALenum property) const {
 }
 
 void Channel::Queue(ALuint piece) {
-    if (stream_->Fill(piece, kPieceSeconds, voice_.Loop)) alSourceQueueBuffers(source_, 1, &piece);
+    if (Fill(piece, *stream_, kPieceSeconds, voice_.Loop)) alSourceQueueBuffers(source_, 1, &piece);
 }
 
 }  // namespace lanternfall

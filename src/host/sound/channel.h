@@ -1,5 +1,7 @@
 #pragma once
 
+#include <AL/al.h>
+
 #include <array>
 #include <optional>
 

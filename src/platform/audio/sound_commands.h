@@ -10,6 +10,12 @@ namespace lanternfall {
 /// A sound or a piece of music. Only the host reads its samples.
 class AudioClip : public Resource {
 public:
+    /// Samples a second. A file outside these is refused, for the decoded length of a piece rests on its rate.
+    static constexpr std::uint32_t kLowestRate = 8000;
+    static constexpr std::uint32_t kHighestRate = 192000;
+    /// A longer sound is refused, for the host keeps what it decodes of one in memory.
+    static constexpr float kLongestSeconds = 600;
+
     /// In seconds.
     float Length = 0;
     /// An Ogg Vorbis file.

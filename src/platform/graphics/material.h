@@ -8,6 +8,10 @@ namespace lanternfall {
 /// A picture. Only the host reads its pixels, so a run without a display never decodes one.
 class Texture : public Resource {
 public:
+    /// A picture file of a larger side is refused: every phone's graphics can hold this, and a damaged header
+    /// cannot make the decoder ask for gigabytes.
+    static constexpr int kLargestSide = 4096;
+
     int Width = 0;
     int Height = 0;
     /// A PNG file.

@@ -7,7 +7,7 @@ namespace lanternfall {
 /// A typeface. Only the host reads its outlines.
 class Font : public Resource {
 public:
-    /// A TrueType or OpenType file.
+    /// A TrueType file.
     std::string File;
     /// Asked for the characters that this one lacks.
     Ref<const Font> Fallback;

@@ -1,0 +1,129 @@
+#include "support/harness.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+#include "content/content.h"
+#include "content/data/data_node.h"
+#include "platform/log.h"
+#include "platform/scene/scenes.h"
+
+namespace lanternfall::fuzz {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Fills `copy` with links to what `original` holds, but for the first step of `path`: a folder of that name
+/// is mirrored in turn, and a file is left out for the fuzzer to write.
+void Mirror(const fs::path& original, const fs::path& copy, const fs::path& path) {
+    const fs::path first = *path.begin();
+    const fs::path rest = path.lexically_relative(first);
+    for (const fs::directory_entry& entry : fs::directory_iterator(original)) {
+        if (entry.path().filename() != first)
+            fs::create_directory_symlink(entry.path(), copy / entry.path().filename());
+    }
+    if (rest.empty() || rest == ".") return;
+    fs::create_directory(copy / first);
+    Mirror(original / first, copy / first, rest);
+}
+
+}  // namespace
+
+AssetOverlay::AssetOverlay(std::string path, std::string assets) {
+    folder_ = (fs::temp_directory_path() / "lanternfall-fuzz-XXXXXX").string();
+    if (!mkdtemp(folder_.data())) throw std::runtime_error("cannot create " + folder_);
+    Mirror(fs::absolute(assets), folder_, path);
+    file_ = (fs::path(folder_) / path).string();
+}
+
+AssetOverlay::~AssetOverlay() {
+    std::error_code ignored;
+    fs::remove_all(folder_, ignored);
+}
+
+void AssetOverlay::Write(std::string_view bytes) const {
+    std::ofstream(file_, std::ios::binary | std::ios::trunc)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::unique_ptr<Engine> StartWith(const AssetOverlay& assets, std::string_view input) {
+    Log::SetSink([](LogLevel, std::string_view) {});
+    assets.Write(input);
+    auto engine = std::make_unique<Engine>();
+    InstallContent(assets.Folder());
+    return engine;
+}
+
+Engine& OfferOnly(const AssetOverlay& assets) {
+    static const std::unique_ptr<Engine> engine = [&] {
+        Log::SetSink([](LogLevel, std::string_view) {});
+        auto made = std::make_unique<Engine>();
+        Assets::Open(assets.Folder());
+        return made;
+    }();
+    return *engine;
+}
+
+void Refusing(const std::function<void()>& read) {
+    try {
+        read();
+    } catch (const DataError& error) {
+        // The clear refusal that was asked for. Shown on demand, to see how far the seeds get.
+        static const bool shown = std::getenv("FUZZ_SHOW_REFUSALS");
+        if (shown) std::fprintf(stderr, "refused: %s\n", error.what());
+    }
+}
+
+struct BakedItems::Items {
+    std::vector<nlohmann::ordered_json> Known;
+    nlohmann::ordered_json::json_pointer Pointer;
+
+    /// The list in a file, or nothing.
+    const nlohmann::ordered_json* ListIn(const nlohmann::ordered_json& file) const {
+        if (file.is_discarded() || !file.contains(Pointer) || !file.at(Pointer).is_array()) return nullptr;
+        return &file.at(Pointer);
+    }
+};
+
+nlohmann::ordered_json ParseJson(std::string_view text) {
+    return nlohmann::ordered_json::parse(text, nullptr, false, true);
+}
+
+BakedItems::BakedItems(const std::vector<std::string>& files, std::string pointer)
+    : items_(std::make_unique<Items>(Items{{}, nlohmann::ordered_json::json_pointer(pointer)})) {
+    for (const std::string& path : files) {
+        std::ifstream file(path);
+        const nlohmann::ordered_json parsed = ParseJson(std::string{std::istreambuf_iterator<char>(file), {}});
+        if (const auto* list = items_->ListIn(parsed))
+            items_->Known.insert(items_->Known.end(), list->begin(), list->end());
+    }
+}
+
+BakedItems::~BakedItems() = default;
+
+std::vector<bool> BakedItems::Of(std::string_view input) const {
+    std::vector<bool> known;
+    const nlohmann::ordered_json parsed = ParseJson(input);
+    if (const auto* list = items_->ListIn(parsed)) {
+        for (const auto& item : *list)
+            known.push_back(std::find(items_->Known.begin(), items_->Known.end(), item) != items_->Known.end());
+    }
+    return known;
+}
+
+void ReadWith(const AssetOverlay& assets, std::string_view input, const std::function<void(Engine&)>& read) {
+    Refusing([&] { read(*StartWith(assets, input)); });
+}
+
+void PlayScene(Engine& engine, const std::function<void()>& build, int frames) {
+    Scenes::Add("fuzzed", build);
+    engine.LoadScene("fuzzed");
+    for (int frame = 0; frame < frames; ++frame) engine.Frame(0.1f);
+}
+
+}  // namespace lanternfall::fuzz

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+namespace lanternfall {
+
+/// False for an Ogg Vorbis file whose headers stb_vorbis would trust to its harm: comments longer than their
+/// packet, which have it write outside its memory, and codebooks of so many values that it overflows an
+/// integer while it counts them. Everything else that is wrong the decoder refuses by itself.
+bool HeadersAreSafe(std::span<const std::uint8_t> file);
+
+}  // namespace lanternfall
