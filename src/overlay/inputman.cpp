@@ -1,5 +1,7 @@
 #include "overlay/inputman.h"
 
+#include <algorithm>
+
 #include "core/agent.h"
 #include "game/game.h"
 #include "game/mission.h"
@@ -19,6 +21,12 @@ constexpr float kHealthByLevel[] = {50, 75, 100};
 
 void Ask(void (AdsManager::*request)()) {
     if (AdsManager* ads = AdsManager::Instance()) (ads->*request)();
+}
+
+// The waits of a fade count from when the last was due, so the clock says how many have passed.
+int StepsSince(float began, float interval) {
+    constexpr float kRounding = 1e-3f;
+    return static_cast<int>((Time::SinceStart() - began) / interval + kRounding);
 }
 
 bool TakeFlag(std::string_view key) {
@@ -124,15 +132,19 @@ void inputman::OpenFailPanel() {
 }
 
 // Fades that overlap step the same alpha. Each ends after its own count at the latest, or two opposed ones
-// could hold each other in the middle for ever.
+// could hold each other in the middle for ever. A frame longer than the interval takes every step that fell
+// within it: at one step a frame, the two seconds that uncover a level would last five at 20 frames a second.
 Routine inputman::Fade(SceneObject& target, Color& tint, Towards goal, float interval) {
     CanvasImage& image = *target.Get<CanvasImage>();
     const float change = (goal == Towards::Opaque ? 1.0f : -1.0f) / kFadeSteps;
     tint.a = goal == Towards::Opaque ? 0 : 1;
-    for (int step = 0; step <= kFadeSteps && tint.a >= 0 && tint.a <= 1; ++step) {
+    const float began = Time::SinceStart();
+    for (int step = 0; step <= kFadeSteps && tint.a >= 0 && tint.a <= 1;) {
         image.Tint = tint;
         co_await WaitForSeconds(interval);
-        tint.a += change;
+        const int due = std::min(kFadeSteps + 1, std::max(step + 1, StepsSince(began, interval)));
+        tint.a += change * static_cast<float>(due - step);
+        step = due;
     }
 }
 
