@@ -6,6 +6,7 @@
 #include "game/game.h"
 #include "game/mission.h"
 #include "game/save_keys.h"
+#include "gui/fades.h"
 #include "gui/layout/controls_layout.h"
 #include "overlay/ads_manager.h"
 #include "platform/audio/audio.h"
@@ -21,12 +22,6 @@ constexpr float kHealthByLevel[] = {50, 75, 100};
 
 void Ask(void (AdsManager::*request)()) {
     if (AdsManager* ads = AdsManager::Instance()) (ads->*request)();
-}
-
-// The waits of a fade count from when the last was due, so the clock says how many have passed.
-int StepsSince(float began, float interval) {
-    constexpr float kRounding = 1e-3f;
-    return static_cast<int>((Time::SinceStart() - began) / interval + kRounding);
 }
 
 bool TakeFlag(std::string_view key) {
@@ -133,7 +128,7 @@ void inputman::OpenFailPanel() {
 
 // Fades that overlap step the same alpha. Each ends after its own count at the latest, or two opposed ones
 // could hold each other in the middle for ever. A frame longer than the interval takes every step that fell
-// within it: at one step a frame, the two seconds that uncover a level would last five at 20 frames a second.
+// within it, or the two seconds that uncover a level would last five at 20 frames a second.
 Routine inputman::Fade(SceneObject& target, Color& tint, Towards goal, float interval) {
     CanvasImage& image = *target.Get<CanvasImage>();
     const float change = (goal == Towards::Opaque ? 1.0f : -1.0f) / kFadeSteps;
@@ -142,7 +137,7 @@ Routine inputman::Fade(SceneObject& target, Color& tint, Towards goal, float int
     for (int step = 0; step <= kFadeSteps && tint.a >= 0 && tint.a <= 1;) {
         image.Tint = tint;
         co_await WaitForSeconds(interval);
-        const int due = std::min(kFadeSteps + 1, std::max(step + 1, StepsSince(began, interval)));
+        const int due = std::min(kFadeSteps + 1, Fades::WaitsEnded(began, interval, step));
         tint.a += change * static_cast<float>(due - step);
         step = due;
     }
