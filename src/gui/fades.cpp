@@ -1,5 +1,7 @@
 #include "gui/fades.h"
 
+#include <algorithm>
+
 #include "gui/sprites/sprite_manager.h"
 #include "platform/audio/audio.h"
 #include "platform/clock.h"
@@ -40,19 +42,31 @@ Routine Volume(AudioSource& source, float from, float to, float speed) {
     }
 }
 
-Routine InPanel(SceneObject& panel, Color& color, float interval, float (*step)()) {
+int WaitsEnded(float began, float interval, int done) {
+    // The clock's sum of frames may fall a hair short of a whole count of waits.
+    constexpr float kRounding = 1e-3f;
+    return std::max(done + 1, static_cast<int>((Time::SinceStart() - began) / interval + kRounding));
+}
+
+Routine InPanel(SceneObject& panel, Color& color, float interval, float step) {
     panel.SetActive(true);
     CanvasImage* image = panel.Get<CanvasImage>();
-    for (color.a = 0; color.a <= kPanelAlphaLimit; color.a += step()) {
+    const float began = Time::SinceStart();
+    int done = 0;
+    for (color.a = 0; color.a <= kPanelAlphaLimit;) {
         if (image) image->Tint = color.WithAlpha(Clamp01(color.a));
         co_await WaitForSeconds(interval);
+        const int ended = WaitsEnded(began, interval, done);
+        color.a += step * static_cast<float>(ended - done);
+        done = ended;
     }
     // Long frames make steps so large that the last one shown can be far from opaque.
     if (image) image->Tint = color.WithAlpha(1);
 }
 
 Routine InLoadingPicture(SceneObject& panel, Color& color) {
-    return InPanel(panel, color, 0.03f, [] { return Time::Delta() * 10; });
+    // Opaque within a fifth of a second, and whole for a tenth more.
+    return InPanel(panel, color, 0.03f, 1.0f / 6);
 }
 
 }  // namespace lanternfall::Fades

@@ -1,9 +1,12 @@
 #include "overlay/inputman.h"
 
+#include <algorithm>
+
 #include "core/agent.h"
 #include "game/game.h"
 #include "game/mission.h"
 #include "game/save_keys.h"
+#include "gui/fades.h"
 #include "gui/layout/controls_layout.h"
 #include "overlay/ads_manager.h"
 #include "platform/audio/audio.h"
@@ -124,15 +127,19 @@ void inputman::OpenFailPanel() {
 }
 
 // Fades that overlap step the same alpha. Each ends after its own count at the latest, or two opposed ones
-// could hold each other in the middle for ever.
+// could hold each other in the middle for ever. A frame longer than the interval takes every step that fell
+// within it, or the two seconds that uncover a level would last five at 20 frames a second.
 Routine inputman::Fade(SceneObject& target, Color& tint, Towards goal, float interval) {
     CanvasImage& image = *target.Get<CanvasImage>();
     const float change = (goal == Towards::Opaque ? 1.0f : -1.0f) / kFadeSteps;
     tint.a = goal == Towards::Opaque ? 0 : 1;
-    for (int step = 0; step <= kFadeSteps && tint.a >= 0 && tint.a <= 1; ++step) {
+    const float began = Time::SinceStart();
+    for (int step = 0; step <= kFadeSteps && tint.a >= 0 && tint.a <= 1;) {
         image.Tint = tint;
         co_await WaitForSeconds(interval);
-        tint.a += change;
+        const int due = std::min(kFadeSteps + 1, Fades::WaitsEnded(began, interval, step));
+        tint.a += change * static_cast<float>(due - step);
+        step = due;
     }
 }
 

@@ -29,9 +29,7 @@ void levelcompleteScript::Start() {
     StartRoutine(activewithdelay());
 }
 
-Routine levelcompleteScript::activewithdelay() {
-    return Fades::InPanel(*winapnel, color, 0.02f, [] { return 0.01f; });
-}
+Routine levelcompleteScript::activewithdelay() { return Fades::InPanel(*winapnel, color, 0.02f, 0.01f); }
 
 void levelcompleteScript::nextlevel() {
     Preferences::SetInt(kOpenChapterListKey, 1);

@@ -57,6 +57,23 @@ TEST_F(OverlayTest, ThePauseTakesTwoSecondsHoweverOftenItIsTapped) {
     EXPECT_FALSE(Overlay().pausepanel->IsActive() || Overlay().fakeloadingatstart->IsActive());
 }
 
+class OverlayRateTest : public OverlayTest, public ::testing::WithParamInterface<int> {};
+
+// A frame longer than a fade's step must take several steps, or a slow device sits in the dark for seconds.
+TEST_P(OverlayRateTest, TheOpeningAndThePauseTakeAsLongAtEveryRate) {
+    FrameSeconds = 1.0f / static_cast<float>(GetParam());
+    StartLevel();
+    RunSeconds(1);
+    EXPECT_NEAR(Overlay().fakeloadingatstart->Get<CanvasImage>()->Tint.a, 0.43f, 0.05f);
+    RunSeconds(1.1f);
+    EXPECT_FALSE(Overlay().fakeloadingatstart->IsActive());
+    Press(Control::Pause);
+    EXPECT_FALSE(AwaitPanel(&inputman::pausepanel, 1.9f));
+    EXPECT_TRUE(AwaitPanel(&inputman::pausepanel, 0.3f));
+}
+
+INSTANTIATE_TEST_SUITE_P(, OverlayRateTest, ::testing::Values(20, 30, 60, 144));
+
 TEST_F(OverlayTest, OpposedFadesOnASlowDeviceStillEndInTheReviveOffer) {
     FrameSeconds = 0.05f;
     StartLevel();

@@ -44,6 +44,20 @@ TEST_F(SceneScriptsTest, TheLevelCompletePanelShowsTheMoneyAndLeadsToTheMenuOrIt
     EXPECT_EQ(Preferences::GetInt("gotolevel"), 1);
 }
 
+class SceneScriptsRateTest : public SceneScriptsTest, public ::testing::WithParamInterface<int> {};
+
+// Its steps are shorter than a slow device's frame, and every one that a frame holds must be taken.
+TEST_P(SceneScriptsRateTest, TheLevelCompletePanelComesInAsFastAtEveryRate) {
+    FrameSeconds = 1.0f / static_cast<float>(GetParam());
+    const CanvasImage& panel = *OpenLevelComplete().winapnel->Get<CanvasImage>();
+    RunSeconds(1);
+    EXPECT_NEAR(panel.Tint.a, 0.5f, 0.03f);
+    RunSeconds(1.1f);
+    EXPECT_EQ(panel.Tint.a, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(, SceneScriptsRateTest, ::testing::Values(20, 30, 60, 144));
+
 TEST_F(SceneScriptsTest, TheTimedScriptsActAfterTheirDelays) {
     Open<loadtomain>();
     EXPECT_NEAR(SecondsToMenu(), 3, 0.1f);
