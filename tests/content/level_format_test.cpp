@@ -228,5 +228,53 @@ TEST_F(LevelFormatTest, EveryPlaceBuildsEveryPropAndAStage) {
     }
 }
 
+/// The height of the ground a body would stand on, from above.
+float GroundUnder(Vector2 point, float near) {
+    const auto hit = Physics::Raycast(AtHeight(point, near + 2), Vector3::Down(), 4, kGroundMask);
+    return hit ? hit->Point.y : -100;
+}
+
+TEST_F(LevelFormatTest, AtEveryTurnOfAPathTheGroundLiesAsDrawnOnTheLandingAndTheRampsBeyond) {
+    ForEveryLevel([](const LevelPlan& plan) {
+        for (const Area& area : plan.Areas) {
+            if (area.Approach.From < 0 || area.Approach.By != Way::Kind::Path) continue;
+            const Floor& path = area.Approach.Surface;
+            const std::vector<Vector3>& spine = path.Spine;
+            // Where feet can reach, short of the walls.
+            const float reach = path.Width / 2 - 0.3f;
+            for (std::size_t i = 1; i + 1 < spine.size(); ++i) {
+                const Vector2 in = OnMap(spine[i] - spine[i - 1]).Normalized();
+                const Vector2 out = OnMap(spine[i + 1] - spine[i]).Normalized();
+                if (Dot(in, out) > 0.9998f) continue;
+                SCOPED_TRACE(::testing::Message()
+                             << area.Name << ", the turn at " << spine[i].x << ", " << spine[i].z);
+                // The mitre line, where the two legs' ground meet.
+                const Vector2 line = RightOf(in + out).Normalized();
+                const Vector2 mitre = line / Dot(RightOf(in), line);
+                for (const float across : {-reach, -reach / 2, 0.0f, reach / 2, reach}) {
+                    const Vector2 point = OnMap(spine[i]) + mitre * across;
+                    EXPECT_NEAR(GroundUnder(point, spine[i].y), spine[i].y, 0.01f)
+                        << across << " m to the right";
+                }
+                // The ramps that start where the landing on either side of the turn ends.
+                for (const auto& [landing, beyond] : {std::pair{i + 1, i + 2}, std::pair{i - 1, i - 2}}) {
+                    if (beyond >= spine.size() || spine[beyond].y == spine[landing].y) continue;
+                    const Vector2 start = OnMap(spine[landing]);
+                    const Vector2 onto = OnMap(spine[beyond]) - start;
+                    for (const float along : {0.1f, 0.3f, 0.6f, 1.0f}) {
+                        for (const float across : {-reach, -reach / 2, 0.0f, reach / 2, reach}) {
+                            const float share = std::min(along / onto.Length(), 1.0f);
+                            const Vector2 point = start + onto * share + RightOf(onto).Normalized() * across;
+                            const float height = Lerp(spine[landing].y, spine[beyond].y, share);
+                            EXPECT_NEAR(GroundUnder(point, height), height, 0.01f)
+                                << along << " m onto the ramp, " << across << " m to its right";
+                        }
+                    }
+                }
+            }
+        }
+    });
+}
+
 }  // namespace
 }  // namespace lanternfall

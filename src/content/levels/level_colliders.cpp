@@ -18,6 +18,11 @@ constexpr float kLongestWall = 3;
 // The ground goes on under the walls, so that no rounding leaves a gap at their feet.
 constexpr float kOverhang = 0.15f;
 constexpr float kStrip = 0.5f;
+// Level pieces overlap this much where they meet end to end, so that rounding leaves no gap between them.
+constexpr float kSeam = 0.02f;
+// Feet stand on a slab a little past its edge; what is left of the landing past the mitre line may be
+// overshot without a foot ever standing over the ramp beyond.
+constexpr float kSpareLanding = Way::kLandingPastMitre - 0.07f;
 
 SceneObject& CreateGround(SceneObject& parent, Vector3 at, float yaw) {
     SceneObject& object = parent.CreateChild("Ground");
@@ -60,12 +65,75 @@ void AddArea(SceneObject& parent, const Floor& floor) {
     for (const Patch& strip : strips) AddSlab(parent, strip.Grown(kOverhang), floor.Height);
 }
 
-/// How far a level stretch must go on past the spine's point to fill the outside of the corner there.
-float MitreAt(const Floor& path, std::size_t i) {
-    if (i == 0 || i + 1 == path.Spine.size()) return 0;
-    const float turn =
-        Angle((path.Spine[i] - path.Spine[i - 1]).Flat(), (path.Spine[i + 1] - path.Spine[i]).Flat());
-    return path.Width / 2 * std::tan(turn / 2 * kDegreesToRadians) + 0.02f;
+/// Where the ground of a level leg ends at one of its spine points. At a turn the drawn ground passes from
+/// one leg to the next along the mitre line, and the ramp beyond starts just past it on the inside of the
+/// turn, so the leg's ground must end on that line rather than square across it.
+struct LegEnd {
+    /// How far past the point the mitre line lies, per metre toward the outside of the turn.
+    float Tangent = 0;
+    /// +1 when the outside of the turn is on the leg's right.
+    float Outside = 1;
+    /// The cosine of the turn: how much of a step past the mitre line goes on along the next leg.
+    float Onward = 1;
+    /// Half the path's width, and how far the ground at this end reaches past the mitre line for no gap.
+    float HalfWidth = 0;
+    float Seam = 0;
+
+    /// How far past the point the ground must reach to fill a strip between two offsets to the right.
+    float Reach(float from, float to) const {
+        const float outward = std::max(from * Outside, to * Outside);
+        return std::min(outward, HalfWidth) * Tangent + Seam;
+    }
+    /// The offset to the right where a strip that starts at `from` must end. A strip reaches the mitre line
+    /// at its outer side and so overshoots it at its inner side, onto the next leg's landing; that landing
+    /// is shortest on the inside of the turn, so strips are narrow there and widen toward the outside.
+    float StripEnd(float from, float halfGround) const {
+        const float outward = from * Outside;
+        if (Tangent < 1e-3f) return halfGround * Outside;
+        // The ground under the walls on the inside would reach over the ramp of the other leg at its full
+        // length, so it keeps to a strip of its own, which ends where the path's inner side does.
+        if (outward < -HalfWidth - 1e-3f) return -HalfWidth * Outside;
+        // At a right angle a strip's overshoot runs across the next leg, never toward its ramp.
+        if (Onward < 1e-3f) return halfGround * Outside;
+        const float widest = (((HalfWidth + outward) * Tangent + kSpareLanding) / Onward - Seam) / Tangent;
+        return (outward + widest) * Outside;
+    }
+};
+
+LegEnd EndOf(const Floor& path, std::size_t point, Vector2 along, std::size_t other) {
+    if (point == 0 || point + 1 == path.Spine.size()) return {};
+    const Vector2 away = OnMap(path.Spine[other] - path.Spine[point]).Normalized();
+    const Vector2 onward = other > point ? away : -away;
+    const float cosine = std::clamp(Dot(along, onward), -1.0f, 1.0f);
+    return {.Tangent = std::sqrt((1 - cosine) / (1 + cosine)),
+            .Outside = Dot(away, RightOf(along)) > 0 ? -1.0f : 1.0f,
+            .Onward = std::max(0.0f, cosine),
+            .HalfWidth = path.Width / 2,
+            .Seam = kSeam};
+}
+
+/// A level leg in strips along it, cut where either end needs them.
+void AddLevelLeg(SceneObject& parent, const Floor& path, std::size_t i) {
+    const Vector2 from = OnMap(path.Spine[i - 1]);
+    const Vector2 to = OnMap(path.Spine[i]);
+    const Vector2 along = (to - from).Normalized();
+    const float half = path.Width / 2 + kOverhang;
+    const LegEnd ends[] = {EndOf(path, i - 1, along, i - 2), EndOf(path, i, along, i + 1)};
+    std::vector<float> cuts{-half, half};
+    for (const LegEnd& end : ends) {
+        float cut = -half * end.Outside;
+        while (std::abs(cut = end.StripEnd(cut, half)) < half) cuts.push_back(cut);
+    }
+    std::sort(cuts.begin(), cuts.end());
+    for (std::size_t k = 1; k < cuts.size(); ++k) {
+        if (cuts[k] - cuts[k - 1] < 1e-3f) continue;
+        const float back = ends[0].Reach(cuts[k - 1], cuts[k]);
+        const float ahead = ends[1].Reach(cuts[k - 1], cuts[k]);
+        const Vector2 start = from - along * back + RightOf(along) * ((cuts[k - 1] + cuts[k]) / 2);
+        const Vector2 end = to + along * ahead + RightOf(along) * ((cuts[k - 1] + cuts[k]) / 2);
+        AddSlab(parent, {(start + end) / 2, {cuts[k] - cuts[k - 1], Distance(start, end)}, YawOf(along)},
+                path.Spine[i].y);
+    }
 }
 
 void AddPath(SceneObject& parent, const Floor& path) {
@@ -75,9 +143,7 @@ void AddPath(SceneObject& parent, const Floor& path) {
         const Vector3 to = path.Spine[i];
         const Vector2 along = OnMap(to - from).Normalized();
         if (from.y == to.y) {
-            const Vector2 start = OnMap(from) - along * MitreAt(path, i - 1);
-            const Vector2 end = OnMap(to) + along * MitreAt(path, i);
-            AddSlab(parent, {(start + end) / 2, {width, Distance(start, end)}, YawOf(along)}, from.y);
+            AddLevelLeg(parent, path, i);
         } else {
             SceneObject& ramp = CreateGround(parent, (from + to) / 2, YawOf(to.y > from.y ? along : -along));
             ramp.Add<RampCollider>().Size = {width, std::abs(to.y - from.y), OnMap(to - from).Length()};

@@ -27,6 +27,9 @@ struct Doorway {
 /// How an area is reached from an earlier one.
 struct Way {
     enum class Kind { Path, Teleport, Lift };
+    /// How far at least the level ground at a turn reaches past the corner's mitre line before a ramp starts;
+    /// the ground laid under a corner may overshoot that line by less than this and stay off the ramp.
+    static constexpr float kLandingPastMitre = 0.1f;
 
     Kind By = Kind::Path;
     /// The earlier area; -1 for the level's first.

@@ -44,7 +44,7 @@ std::vector<Vector2> RampsOf(const Way& way) {
         const float turn = Dot(leg.Normalized(), next.Normalized());
         if (turn < kSharpestTurn) way.Source.Fail("a path that turns by at most 90 degrees at a time");
         const float nextLanding =
-            way.Surface.Width / 2 * std::sqrt(std::max(0.0f, 1 - turn) / (1 + turn)) + 0.1f;
+            way.Surface.Width / 2 * std::sqrt(std::max(0.0f, 1 - turn) / (1 + turn)) + Way::kLandingPastMitre;
         const Vector2 ramp{std::max(start + landing, way.Leaves + kLanding),
                            std::min(start + leg.Length() - nextLanding, way.Arrives - kLanding)};
         ramps.push_back(ramp.y - ramp.x > 0.5f ? ramp : Vector2{});
