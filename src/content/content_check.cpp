@@ -6,6 +6,7 @@
 
 #include "content/cast/cast.h"
 #include "content/data/assets.h"
+#include "content/data/kept.h"
 #include "game/game.h"
 #include "platform/scene/scenes.h"
 
@@ -114,18 +115,8 @@ private:
     std::map<std::string, std::vector<std::string>> names_;
 };
 
-/// Parses each file once, for many levels share a place.
-class Files {
-public:
-    DataNode operator()(std::string_view path) {
-        auto found = read_.find(path);
-        if (found == read_.end()) found = read_.emplace(path, Assets::Read(path)).first;
-        return found->second;
-    }
-
-private:
-    std::map<std::string, DataNode, std::less<>> read_;
-};
+/// A file of the asset folder, parsed only once, for many levels share a place.
+using Files = std::function<DataNode(std::string_view)>;
 
 /// What a level or a comic's stage stands on.
 struct Setting {
@@ -144,7 +135,7 @@ void CheckPropList(const DataNode& list, const Setting& setting) {
 
 /// The place of a level or stage, and its props, of which its place's styles (from places/common.json, its own
 /// file and the look) line the edges and scatter the land.
-Setting ReadSetting(const DataNode& user, Files& files, PropNames& props) {
+Setting ReadSetting(const DataNode& user, const Files& files, PropNames& props) {
     const DataNode name = user["place"];
     Assets::Require(name, "places/", name.Text());
     Setting setting{.Place = files("places/" + name.Text() + ".json")};
@@ -174,7 +165,7 @@ Setting ReadSetting(const DataNode& user, Files& files, PropNames& props) {
 
 /// What a level names beyond itself: its place with that place's music and props, the props that code builds
 /// in every level, its areas' music and props, and the next scene.
-void CheckLevel(const DataNode& entry, Files& files, PropNames& props) {
+void CheckLevel(const DataNode& entry, const Files& files, PropNames& props) {
     const std::string& name = entry["name"].Text();
     Assets::Require(entry["name"], "levels/", name);
     const DataNode level = Assets::Read("levels/" + name + ".json");
@@ -196,10 +187,11 @@ void CheckLevel(const DataNode& entry, Files& files, PropNames& props) {
 
 /// What each page of a comic names: its set with the props of its stage, its light and props, and the
 /// characters of its cast with their clips. The pages of all comics return to a few sets, kept in `stages`.
-void CheckComic(const DataNode& entry, Files& files, PropNames& props, std::map<std::string, Setting>& stages) {
+void CheckComic(const DataNode& entry, const Files& files, PropNames& props,
+                std::map<std::string, Setting>& stages) {
     const DataNode name = entry["script"];
     Assets::Require(name, "comics/", name.Text());
-    const Character::Files read = [&](const std::string& path) { return files(path); };
+    const Character::Files read = files;
     for (const DataNode& page : files("comics/" + name.Text() + ".json")["pages"].Items()) {
         const DataNode set = files("comics/sets.json")[page["set"].Text()];
         if (!set) page["set"].Fail("a name from comics/sets.json");
@@ -215,7 +207,7 @@ void CheckComic(const DataNode& entry, Files& files, PropNames& props, std::map<
     }
 }
 
-void CheckComicControls(Files& files) {
+void CheckComicControls(const Files& files) {
     const DataNode clips = files("comics/clips.json");
     for (const auto& [part, clip] : kComicControlClips) {
         if (!clips[part])
@@ -264,7 +256,7 @@ void CheckScreens() {
 
 void CheckScenes() {
     const DataNode scenes = Assets::Read(kScenes);
-    Files files;
+    const Files files = Kept<DataNode>(&Assets::Read);
     PropNames props;
     std::map<std::string, Setting> stages;
     for (const DataNode& entry : scenes.Items()) {

@@ -8,6 +8,7 @@
 #include "content/cast/fighters.h"
 #include "content/cast/trails.h"
 #include "content/data/assets.h"
+#include "content/data/kept.h"
 #include "content/levels/level_managers.h"
 #include "content/levels/level_plan.h"
 #include "content/shapes/object_clips.h"
@@ -25,16 +26,6 @@ constexpr const char* kArcher = "bowman";
 constexpr const char* kTrailsOwner = "player";
 
 std::string CharacterPath(std::string_view name) { return "characters/" + std::string(name) + ".json"; }
-
-/// Remembers what `make` gives for each name.
-template <class T>
-std::function<T(std::string_view)> Kept(std::function<T(const std::string&)> make) {
-    return [make, kept = std::make_shared<std::map<std::string, T>>()](std::string_view name) {
-        const std::string key(name);
-        const auto found = kept->find(key);
-        return found != kept->end() ? found->second : kept->emplace(key, make(key)).first->second;
-    };
-}
 
 void AddLoader(std::string prefix, std::function<Ref<Resource>(const std::string&)> make) {
     Resources::AddLoader(std::move(prefix), Kept<Ref<Resource>>(std::move(make)));
