@@ -60,7 +60,7 @@ void CameraBehaviour::AfterUpdate() {
 
 void CameraBehaviour::Follow() {
     Transform& rig = GetTransform();
-    const float share = Mathfx::ShareOfGap(kFollowRate * Mathfx::kTunedFrame, Time::Delta());
+    const float share = Mathfx::ShareOfGap(kFollowRate * Mathfx::TunedStep(), Time::Delta());
     rig.SetPosition(Lerp(rig.Position(), Offset->GetCameraPosition(), share));
     rig.SetForward(Lerp(rig.Forward(), LookDirection(), share));
 }

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/clock.h"
+
 namespace lanternfall {
 
 Vector3 Mathfx::NearestPoint(Vector3 lineStart, Vector3 lineEnd, Vector3 point) {
@@ -9,10 +11,13 @@ Vector3 Mathfx::NearestPoint(Vector3 lineStart, Vector3 lineEnd, Vector3 point) 
     return lineStart + direction * Dot(lineStart - point, direction);
 }
 
+float Mathfx::TunedStep() { return kTunedFrame * Time::FrameScale(); }
+
 float Mathfx::ShareOfGap(float tunedShare, float seconds) {
-    if (seconds <= 0) return 0;
+    const float step = TunedStep();
+    if (seconds <= 0 || step <= 0) return 0;
     if (tunedShare >= 1) return 1;
-    return 1 - std::pow(1 - tunedShare, seconds / kTunedFrame);
+    return 1 - std::pow(1 - tunedShare, seconds / step);
 }
 
 float Mathfx::DistanceFromPointToVector(Vector3 lineStart, Vector3 lineEnd, Vector3 point) {

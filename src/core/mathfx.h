@@ -21,8 +21,12 @@ T Sinerp(T start, T end, float value) {
 /// The game was tuned at this frame's length.
 constexpr float kTunedFrame = 1.0f / 60;
 
+/// A tuned frame in this frame's scaled seconds, less than `kTunedFrame` in slow motion: what an easing tuned
+/// as a share of the frame's delta closes in a tuned frame is that share of this step.
+float TunedStep();
+
 /// The share of a gap that an easing closes in `seconds`, when it closed `tunedShare` of it in each tuned
-/// frame. A share proportional to the frame's length would close the gap faster the fewer frames there are.
+/// step. A share proportional to the frame's length would close the gap faster the fewer frames there are.
 float ShareOfGap(float tunedShare, float seconds);
 
 /// The foot of the perpendicular from the point, reflected through the line's start.

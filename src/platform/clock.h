@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <utility>
+
 namespace lanternfall {
 
 /// The game clock. All values are scaled seconds unless their name says otherwise.
@@ -13,20 +16,40 @@ public:
     static float UnscaledDelta() { return unscaledDelta_; }
     static float SinceLevelLoad() { return static_cast<float>(now_ - levelStart_); }
     static float SinceStart() { return static_cast<float>(now_); }
+    /// Counts the frames since the engine began. It tells two frames apart while the clock stands still.
+    static std::int64_t FrameCount() { return frames_; }
 
     /// 0 pauses. A new scale counts from the next frame and survives scene loads.
     static float Scale() { return scale_; }
+    /// The scale of this frame's delta, which `Scale` may have left since.
+    static float FrameScale() { return frameScale_; }
     static void SetScale(float scale) { scale_ = scale > 0 ? scale : 0; }
 
 private:
     friend class Engine;
     friend class Scheduler;
+    friend class TimeStep;
 
     static inline double now_ = 0;
     static inline double levelStart_ = 0;
     static inline float delta_ = 0;
     static inline float unscaledDelta_ = 0;
     static inline float scale_ = 1;
+    static inline float frameScale_ = 1;
+    static inline std::int64_t frames_ = 0;
+};
+
+/// While it lives, `Time::Delta` reads as `seconds`: for a body that takes a step of another length than the
+/// frame's, as a physics step does.
+class TimeStep {
+public:
+    explicit TimeStep(float seconds) : frameDelta_(std::exchange(Time::delta_, seconds)) {}
+    ~TimeStep() { Time::delta_ = frameDelta_; }
+    TimeStep(const TimeStep&) = delete;
+    TimeStep& operator=(const TimeStep&) = delete;
+
+private:
+    float frameDelta_;
 };
 
 }  // namespace lanternfall

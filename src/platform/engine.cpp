@@ -27,7 +27,7 @@ Engine::Engine(EngineOptions options) {
     Screen::height_ = options.ScreenHeight;
     Time::now_ = Time::levelStart_ = 0;
     Time::delta_ = Time::unscaledDelta_ = 0;
-    Time::scale_ = 1;
+    Time::scale_ = Time::frameScale_ = 1;
     systems_ = std::make_unique<Systems>(std::move(options));
 }
 
@@ -42,8 +42,10 @@ bool Engine::LoadScene(std::string_view name) {
 
 void Engine::Frame(float seconds) {
     Time::unscaledDelta_ = seconds > 0 ? std::min(seconds, Time::kMaxDelta) : 0;
+    Time::frameScale_ = Time::scale_;
     Time::delta_ = Time::unscaledDelta_ * Time::scale_;
     Time::now_ += Time::delta_;
+    ++Time::frames_;
 
     Scheduler& scheduler = systems_->Scheduler;
     scheduler.BeginFrame();
@@ -72,13 +74,12 @@ void Engine::DeliverInput() {
 }
 
 void Engine::RunPhysicsSteps() {
-    const float frameDelta = std::exchange(Time::delta_, Time::kPhysicsStep);
-    for (unsteppedTime_ += frameDelta; unsteppedTime_ >= Time::kPhysicsStep;
-         unsteppedTime_ -= Time::kPhysicsStep) {
+    unsteppedTime_ += Time::Delta();
+    const TimeStep step(Time::kPhysicsStep);
+    for (; unsteppedTime_ >= Time::kPhysicsStep; unsteppedTime_ -= Time::kPhysicsStep) {
         systems_->Scheduler.Run(Behaviour::kPhysicsUpdate);
         systems_->Physics.Step();
     }
-    Time::delta_ = frameDelta;
 }
 
 void Engine::Animate() {

@@ -68,7 +68,7 @@ template <class ActionClass>
 bool LocomotionState<ActionClass>::Stride(Vector3 direction) {
     BlackBoard& board = this->Board;
     board.Speed =
-        Lerp(board.Speed, MaxSpeed, Mathfx::ShareOfGap(board.SpeedSmooth * Mathfx::kTunedFrame, Time::Delta()));
+        Lerp(board.Speed, MaxSpeed, Mathfx::ShareOfGap(board.SpeedSmooth * Mathfx::TunedStep(), Time::Delta()));
     board.MoveDir = direction;
     return this->Move(direction * (board.Speed * Time::Delta()));
 }

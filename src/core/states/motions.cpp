@@ -66,7 +66,7 @@ void SmoothTurn::Steer(Transform& body, float rate) {
 
 void SmoothTurn::Chase(Transform& body, Vector3 direction, float rate) {
     Begin(body, direction);
-    RotationProgress = Mathfx::ShareOfGap(rate * Mathfx::kTunedFrame, Time::Delta());
+    RotationProgress = Mathfx::ShareOfGap(rate * Mathfx::TunedStep(), Time::Delta());
     body.SetRotation(IsDone() ? FinalRotation : Slerp(StartRotation, FinalRotation, RotationProgress));
 }
 

@@ -125,7 +125,7 @@ void AnimStateAttackWhirl::Update() {
 }
 
 void AnimStateAttackWhirl::Drift() {
-    const float tunedShare = Mathfx::Hermite(0.0f, 1.0f, Board.SpeedSmooth * Mathfx::kTunedFrame);
+    const float tunedShare = Mathfx::Hermite(0.0f, 1.0f, Board.SpeedSmooth * Mathfx::TunedStep());
     Board.Speed = Lerp(Board.Speed, kWhirlSpeed, Mathfx::ShareOfGap(tunedShare, Time::Delta()));
     Board.MoveDir = Transform->Forward();
     MoveOk = Move(Board.MoveDir * (Board.Speed * Time::Delta()));
