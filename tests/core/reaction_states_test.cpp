@@ -72,18 +72,21 @@ TEST_F(Reactions, AFlinchShovesEverybodyAndTurnsOnlyEnemies) {
     Place(Hero(), {}, 90);
     EXPECT_NEAR(TimeToSucceed(Struck<AgentActionInjury>(enemy, {0, 0, 1})), 0.6f, kSlack);
     // From 10 m/s to rest over half of the clip's 0.6 s.
-    EXPECT_TRUE(IsNear(enemy.Position(), {0, 0, 3.5f}, 0.1f));
+    EXPECT_TRUE(IsNear(enemy.Position(), {0, 0, 3.42f}, 0.01f));
     EXPECT_TRUE(Faces(enemy, {0, 0, -1}));
     EXPECT_TRUE(Faces(Hero(), {1, 0, 0}));
     EXPECT_TRUE(IsNear(Hero().Position(), {}));
 }
 
-TEST_F(Reactions, AFlinchShovesAsFarAtEveryRate) {
-    for (const float rate : {13.0f, 20.0f, 60.0f, 144.0f}) {
+// At 60 frames a second each frame moves at the speed of its end: 10 m/s falling to rest over 18 frames
+// covers 8.5 frames' worth, 1.4167 m. Every rate goes as far.
+TEST_F(Reactions, AFlinchShovesAsFarAtEveryRateAsAt60) {
+    for (const auto& [rate, tolerance] :
+         {std::pair{60.0f, 1e-3f}, {13.0f, 0.03f}, {20.0f, 0.03f}, {30.0f, 0.03f}, {144.0f, 0.03f}}) {
         FrameSeconds = 1 / rate;
         Agent& enemy = Puppet(Peasant, {0, 0, 2}, 0);
         TimeToSucceed(Struck<AgentActionInjury>(enemy, {0, 0, 1}));
-        EXPECT_NEAR(enemy.Position().z, 3.5f, 0.02f) << rate << " fps";
+        EXPECT_NEAR(enemy.Position().z, 2 + 10 * 8.5f / 60, tolerance) << rate << " fps";
         Mission::Instance->ReturnHuman(enemy.Object());
     }
 }

@@ -1,10 +1,12 @@
 #include "core/states/hit_reactions.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "core/agent.h"
 #include "core/anim_sets/anim_set.h"
+#include "core/mathfx.h"
 #include "platform/clock.h"
 
 namespace lanternfall {
@@ -45,14 +47,24 @@ void AnimStateInjury::Update() {
     ReleaseWhenTimeIsUp();
 }
 
-// The speed falls evenly, so the mean of its values at the frame's two ends gives the frame's whole way. The
-// value at the end alone would shorten the shove by half a frame's worth: a quarter of it at 13 frames a
-// second.
+// At 60 frames a second the shove moves in each frame at the speed that it has at the frame's end, which makes
+// it half a frame's worth shorter than the speed's integral. Each frame goes to where those frames would have
+// taken the body by its end, so that every rate shoves as far and as fast as 60 frames a second do.
 void AnimStateInjury::Shove() {
-    const auto speedAt = [this](float time) { return Lerp(Impuls, Vector3::Zero(), time / MoveTime); };
     const float from = std::exchange(CurrentMoveTime, std::min(CurrentMoveTime + Time::Delta(), MoveTime));
-    const Vector3 way = (speedAt(from) + speedAt(CurrentMoveTime)) * ((CurrentMoveTime - from) / 2);
-    PositionOK = !MoveEx(way) || CurrentMoveTime >= MoveTime;
+    PositionOK = !MoveEx(ShovedBy(CurrentMoveTime) - ShovedBy(from)) || CurrentMoveTime >= MoveTime;
+}
+
+// Frames of length r moving at the speed of their ends cover Impuls × (t − t(t + r) / 2T) by the time t, at
+// each frame's end; in the frame that reaches T the speed is already 0, so they go no further than the last
+// whole frame before T.
+Vector3 AnimStateInjury::ShovedBy(float time) const {
+    const float frame = Mathfx::kTunedFrame * Time::FrameScale();
+    if (frame <= 0) return {};
+    constexpr float kRounding = 1e-3f;
+    const float lastFrame = frame * (std::ceil(MoveTime / frame - kRounding) - 1);
+    const float t = std::min(time, lastFrame);
+    return Impuls * (t - t * (t + frame) / (2 * MoveTime));
 }
 
 void AnimStateInjuryPhased::OnActivate(AgentAction* action) {

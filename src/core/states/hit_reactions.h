@@ -12,11 +12,14 @@ public:
     void OnActivate(AgentAction* action) override;
     void OnDeactivate() override;
     bool HandleNewAction(AgentAction* action) override { return RestartOn(action); }
+    bool BeginsAgainOnNewAction() const override { return true; }
     void Update() override;
 
 private:
     void Begin(AgentActionInjury& action) override;
     void Shove();
+    /// How far the shove has taken the body `time` into it.
+    Vector3 ShovedBy(float time) const;
 
     SmoothTurn turn_;
     /// The shove's first speed; it falls to rest over `MoveTime`.
