@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "core/states/anim_state.h"
@@ -42,6 +44,8 @@ protected:
 private:
     AnimState* Store(std::size_t index, std::unique_ptr<AnimState> state);
     void ProgressToNextStage(AgentAction* action);
+    void BeginLate();
+    void TakeFirstStep(float seconds);
 
     std::vector<std::unique_ptr<AnimState>> AnimStates;
     AnimState* CurrentAnimState = nullptr;
@@ -49,8 +53,15 @@ private:
     AnimState* DefaultAnimState = nullptr;
     Animation* AnimEngine;
     Agent* Owner;
-    /// The time of the last update, in seconds since the level was loaded.
-    float updatedAt_ = -1;
+    /// The frame in which the current state last took its step, or waited for its first.
+    std::int64_t updatedFrame_ = -1;
+    /// A state that began after its machine's step in a frame, and has yet to take its first.
+    struct LateStart {
+        AnimState* State;
+        /// Unscaled seconds for which it has run by the end of the last frame; negative while it is to begin.
+        float RunFor;
+    };
+    std::optional<LateStart> late_;
     std::array<AnimState*, static_cast<std::size_t>(AgentActionFactory::E_Type::E_COUNT)> routes_{};
 };
 

@@ -134,8 +134,8 @@ TEST_F(PlayerTest, ARollPressedInTheFrameOfABlowEscapesItAtEveryRate) {
         attack.Target = &PlayerAgent();
         attack.AttackDir = swordsman.Forward();
         const ActionRef<AgentActionAttack> posted = &attack;
-        swordsman.BlackBoard.ActionAdd(&attack);
-        // Facing the player within reach, he swings at once.
+        PostAsTheFrameBegins(swordsman, attack);
+        // Facing the player within reach, he swings in the next frame.
         const float falls = Time::SinceLevelLoad() + blow.HitTime;
         ASSERT_TRUE(RunUntil([&] { return Time::SinceLevelLoad() + FrameSeconds >= falls - 1e-4f; }, 1));
         ASSERT_FALSE(posted.Get()->Hit);
@@ -150,7 +150,9 @@ TEST_F(PlayerTest, ARollPressedInTheFrameOfABlowEscapesItAtEveryRate) {
     }
 }
 
-TEST_F(PlayerTest, ABlowAndTheNextOfItsComboKeepTheirTimesAtEveryRate) {
+// At 60 frames a second the first blow of a combo strikes 15 frames after the frame that read its press, and
+// the buffered second 38 frames after it. Every rate strikes at those seconds, within the grain of its frames.
+TEST_F(PlayerTest, ABlowAndTheNextOfItsComboStrikeAtTheSecondsOf60FramesASecond) {
     const ComponentPlayer::Combo& combo = player->PlayerComboAttacks[0];
     const AnimAttackData& first = *combo.ComboSteps[0].Data;
     const AnimAttackData& second = *combo.ComboSteps[1].Data;
@@ -164,9 +166,10 @@ TEST_F(PlayerTest, ABlowAndTheNextOfItsComboKeepTheirTimesAtEveryRate) {
     Press(Control::AttackX);
     RunSeconds(2);
     float z = 0;
-    for (const float fps : {20.0f, 60.0f, 144.0f}) {
+    for (const float fps : {60.0f, 20.0f, 30.0f, 144.0f}) {
         SCOPED_TRACE(std::to_string(static_cast<int>(fps)) + " fps");
         FrameSeconds = 1 / fps;
+        const float frames = fps == 60 ? 0.01f : 1.01f;
         PlacePlayer({0, 0, z});
         SpawnDummy(Peasant, {0, 0, z + 1.5f}).BlackBoard.Health = 1000;
         z += 10;
@@ -175,12 +178,9 @@ TEST_F(PlayerTest, ABlowAndTheNextOfItsComboKeepTheirTimesAtEveryRate) {
         const float read = Time::SinceLevelLoad() - FrameSeconds;
         Press(Control::AttackX);
         ASSERT_TRUE(RunUntil(hitOf(first), 1));
-        EXPECT_GE(Time::SinceLevelLoad() - read, first.HitTime - 1e-4f);
-        EXPECT_LT(Time::SinceLevelLoad() - read, first.HitTime + FrameSeconds - 1e-4f);
+        EXPECT_NEAR(Time::SinceLevelLoad() - read, 15.0f / 60, frames * FrameSeconds);
         ASSERT_TRUE(RunUntil(hitOf(second), 1));
-        const float secondDue = first.AttackEndTime + second.HitTime;
-        EXPECT_GE(Time::SinceLevelLoad() - read, secondDue - 1e-4f);
-        EXPECT_LT(Time::SinceLevelLoad() - read, secondDue + 2 * FrameSeconds - 1e-4f);
+        EXPECT_NEAR(Time::SinceLevelLoad() - read, 38.0f / 60, 2 * frames * FrameSeconds);
         RunSeconds(2);
     }
 }

@@ -52,6 +52,14 @@ public:
         agent.BlackBoard.ActionAdd(&action);
         return action;
     }
+    /// The same, as the next frame begins.
+    template <class Action>
+    static Action& PostInStep(Agent& agent, const std::function<void(Action&)>& fill = {}) {
+        Action& action = *AgentActionFactory::Create<Action>();
+        if (fill) fill(action);
+        PostAsTheFrameBegins(agent, action);
+        return action;
+    }
 
     static AgentActionAttack& Attack(Agent& attacker, Agent* target, AnimAttackData* data = nullptr,
                                      E_AttackType type = E_AttackType::X) {

@@ -1,11 +1,45 @@
 #include "core/body_test.h"
 #include "core/states/attack_bow.h"
+#include "core/states/standing.h"
+#include "game/game.h"
 #include "support/fighters.h"
 
 namespace lanternfall {
 namespace {
 
 using enum E_EnemyType;
+
+/// A state that notes each step it takes: when, and how long.
+class Probe : public AnimState {
+public:
+    static constexpr std::array kPlays = {AgentActionRoll::kType};
+
+    using AnimState::AnimState;
+
+    void Update() override { Steps.push_back({Time::SinceLevelLoad(), Time::Delta()}); }
+
+    std::vector<std::pair<float, float>> Steps;
+};
+
+/// Stands until a roll begins the probe.
+class ProbeMachine : public AnimFSM {
+public:
+    ProbeMachine(Animation* animEngine, Agent* owner) : AnimFSM(animEngine, owner) {
+        Place<AnimStateIdle>(0);
+        Place<Probe>(1);
+        AnimFSM::Initialize();
+    }
+
+    Probe& Probed() const { return dynamic_cast<Probe&>(*Current()); }
+};
+
+/// Steps the machine in the updates, as `AnimComponent` does.
+class ProbeHost : public Behaviour {
+public:
+    void Update() override { Machine->UpdateAnimStates(); }
+
+    std::unique_ptr<ProbeMachine> Machine;
+};
 
 class Machines : public BodyTest {
 public:
@@ -80,6 +114,62 @@ TEST_F(Machines, AnActionPostedBetweenSpawnAndStartPlays) {
     agent.Object().Send(&ISpawnable::Activate, agent.GetTransform());
     agent.BlackBoard.DontUpdate = true;
     EXPECT_NEAR(TimeToSucceed(Attack(agent, nullptr)), 0.9f, kSlack);
+}
+
+// A state begun after its machine's step in a frame, as the player's orders begin his, begins a 60th of a
+// second after that frame began: at 60 frames a second it takes its first step with the next frame, in a longer
+// frame at once, in shorter ones when it has run half a 60th. A frame a little longer than a 60th does not step
+// at once.
+TEST_F(Machines, AStateBegunAfterItsMachinesStepBeginsASixtiethAfterItsFrameBegan) {
+    ProbeHost& host = SceneObject::Create("Probe").Add<ProbeHost>();
+    host.Machine = std::make_unique<ProbeMachine>(Hero().Object().Get<Animation>(), &Hero());
+    // Out of play, the camera leaves the time scale alone.
+    Game::Instance->GameState = E_GameState::Shop;
+    const struct {
+        float Fps, Scale;
+        int FramesToWait;
+        /// In scaled seconds.
+        float FirstStep;
+    } cases[] = {
+        {60, 1, 1, 1 / 60.0f},
+        {60, 0.25f, 1, 1 / 240.0f},
+        {59, 1, 1, 2 / 59.0f - 1 / 60.0f},
+        {20, 1, 0, 1 / 20.0f - 1 / 60.0f},
+        {20, 0.5f, 0, (1 / 20.0f - 1 / 60.0f) / 2},
+        {30, 1, 0, 1 / 60.0f},
+        {144, 1, 3, 4 / 144.0f - 1 / 60.0f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.Fps) + " fps at a scale of " + std::to_string(c.Scale));
+        FrameSeconds = 1 / c.Fps;
+        Time::SetScale(c.Scale);
+        RunFrames(2);
+        const float posted = Time::SinceLevelLoad();
+        host.Machine->DoAction(AgentActionFactory::Create<AgentActionRoll>());
+        Probe& probe = host.Machine->Probed();
+        RunFrames(c.FramesToWait + 1);
+        ASSERT_EQ(probe.Steps.size(), 2u);
+        EXPECT_NEAR(probe.Steps[0].first - posted, c.FramesToWait * FrameSeconds * c.Scale, 1e-5f);
+        EXPECT_NEAR(probe.Steps[0].second, c.FirstStep, 1e-5f);
+        EXPECT_FLOAT_EQ(probe.Steps[1].second, Time::Delta());
+        probe.Steps.clear();
+        host.Machine->Initialize();
+    }
+    Time::SetScale(1);
+    Game::Instance->GameState = E_GameState::Game;
+}
+
+// Begun again while it waits, it keeps its place: begun in every frame, it would otherwise never move.
+TEST_F(Machines, AStateBegunAgainWhileItWaitsKeepsItsPlace) {
+    ProbeHost& host = SceneObject::Create("Probe").Add<ProbeHost>();
+    host.Machine = std::make_unique<ProbeMachine>(Hero().Object().Get<Animation>(), &Hero());
+    FrameSeconds = 1 / 144.0f;
+    RunFrames(1);
+    for (int frame = 0; frame < 4; ++frame) {
+        host.Machine->DoAction(AgentActionFactory::Create<AgentActionRoll>());
+        RunFrames(1);
+    }
+    EXPECT_EQ(host.Machine->Probed().Steps.size(), 1u);
 }
 
 TEST_F(Machines, DeactivationEndsTheRunningStateOnce) {

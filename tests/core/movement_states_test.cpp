@@ -73,7 +73,11 @@ TEST_F(Walking, ARunGathersSpeedAtTheSamePaceAtEveryRate) {
     for (const float fps : {20.0f, 60.0f, 144.0f}) {
         FrameSeconds = 1 / fps;
         Agent& enemy = Puppet(Peasant, {3.0f * static_cast<float>(speeds.size()), 0, 5}, 0);
-        GoTo(enemy, enemy.Position() + Vector3{0, 0, 20}, E_MotionType::Run);
+        // As his plan posts it, before his machine's step in a frame.
+        PostInStep<AgentActionGoTo>(enemy, [&](auto& goTo) {
+            goTo.FinalPosition = enemy.Position() + Vector3{0, 0, 20};
+            goTo.Motion = E_MotionType::Run;
+        });
         RunSeconds(0.25f);
         speeds.push_back(enemy.BlackBoard.Speed);
         top = enemy.BlackBoard.MaxRunSpeed;

@@ -35,6 +35,18 @@
 namespace lanternfall {
 namespace {
 
+/// Hands an action to a fighter as its first frame begins, and goes.
+class Courier : public Behaviour {
+public:
+    void Start() override {
+        Recipient->BlackBoard.ActionAdd(Parcel);
+        Object().Destroy();
+    }
+
+    Agent* Recipient = nullptr;
+    AgentAction* Parcel = nullptr;
+};
+
 constexpr float kLevelWidth = 20;
 constexpr float kGroundSize = 200;
 /// The mission activates the player 0.1 s into the scene.
@@ -273,6 +285,12 @@ Agent& LevelTest::SpawnDummy(E_EnemyType type, Vector3 position, float yaw) {
     Agent& enemy = Spawn(type, position, yaw);
     enemy.BlackBoard.DontUpdate = true;
     return enemy;
+}
+
+void LevelTest::PostAsTheFrameBegins(Agent& agent, AgentAction& action) {
+    Courier& courier = SceneObject::Create("Courier").Add<Courier>();
+    courier.Recipient = &agent;
+    courier.Parcel = &action;
 }
 
 void LevelTest::Press(Control control) { Tap(ControlAnchor::Locate(control).value().Center()); }

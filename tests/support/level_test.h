@@ -12,6 +12,7 @@
 namespace lanternfall {
 
 class Agent;
+class AgentAction;
 class GameZone;
 class GameZoneBaze;
 class GameZoneDojo;
@@ -48,6 +49,10 @@ public:
     /// The same, but it never thinks or reacts.
     Agent& SpawnDummy(E_EnemyType type, Vector3 position, float yaw = 180);
     void PlacePlayer(Vector3 position, float yaw = 0) const;
+    /// Posts the action as the next frame begins, before any fighter takes his step, as an enemy's plan does in
+    /// a physics step. Posted between frames it comes after the last frame's steps, as the player's orders do,
+    /// and so begins a 60th of a second after that frame began.
+    static void PostAsTheFrameBegins(Agent& agent, AgentAction& action);
 
     // Touches.
     void Press(Control control);

@@ -27,9 +27,9 @@ public:
     /// True when the state takes the action, so that the machine does not route it.
     virtual bool HandleNewAction(AgentAction* /*action*/) { return false; }
     virtual void Update() {}
-    /// Called when the state took its action after its machine's update in this frame. A state whose clock
-    /// waits for its first update takes that update's step here, or it would start a frame late.
-    virtual void CatchUp() {}
+    /// True when an action that the state takes in `HandleNewAction` begins it again, as a new blow or a new
+    /// flinch does; false when the action only steers what it does, as a new heading steers a run.
+    virtual bool BeginsAgainOnNewAction() const { return false; }
     virtual bool IsFinished() const { return m_Finished; }
     virtual void SetFinished(bool finished) { m_Finished = finished; }
 

@@ -81,10 +81,6 @@ void AnimStateAttackMelee::Update() {
     }
 }
 
-void AnimStateAttackMelee::CatchUp() {
-    if (State == E_State::E_PREPARING) Prepare();
-}
-
 void AnimStateAttackMelee::Prepare() {
     turn_.Update(*Transform);
     if (turn_.IsDone() || turn_.DegreesLeft(*Transform) <= kApproachDegrees) Follow(slide_);

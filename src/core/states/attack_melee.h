@@ -13,7 +13,7 @@ public:
 
     bool HandleNewAction(AgentAction* action) override;
     void Update() override;
-    void CatchUp() override;
+    bool BeginsAgainOnNewAction() const override { return true; }
 
 private:
     void Begin(AgentActionAttack& action) override;
