@@ -59,7 +59,7 @@ void AnimStateInjury::Shove() {
 // each frame's end; in the frame that reaches T the speed is already 0, so they go no further than the last
 // whole frame before T.
 Vector3 AnimStateInjury::ShovedBy(float time) const {
-    const float frame = Mathfx::kTunedFrame * Time::FrameScale();
+    const float frame = Mathfx::TunedStep();
     if (frame <= 0) return {};
     constexpr float kRounding = 1e-3f;
     const float lastFrame = frame * (std::ceil(MoveTime / frame - kRounding) - 1);
