@@ -102,6 +102,28 @@ TEST_P(WildSaveTest, OffersNoResumeOfAStoryThatNamesNoScene) {
     EXPECT_FALSE(PressableButton("ResumeStory"));
 }
 
+// A game that ended between a video's answer and the overlay's, or a save copied from one, leaves a video's
+// flag behind. No video of the new run set it, so it answers nothing.
+TEST(LeftOverVideoTest, ChangesNeitherAChapterNorTheArena) {
+    for (const Mode mode : {Mode::Chapter, Mode::Survival}) {
+        std::vector<std::string> games;
+        for (const char* flag : {"", "RVedioShows", "noVedioShows"}) {
+            SCOPED_TRACE(std::string(mode == Mode::Chapter ? "chapter 1" : "the arena") +
+                         ", left over: " + flag);
+            const TemporaryFolder folder;
+            folder.Write("save", *flag ? std::string("{\"") + flag + "\": 1}" : "{}");
+            Simulation run({.Start = mode, .Seed = 7, .Seconds = 40, .PreferenceFile = folder.Path("save")});
+            run.Run();
+            ExpectNoFaults(run);
+            EXPECT_GT(run.Findings().Kills(), 0);
+            const auto& seen = run.Findings();
+            games.push_back(std::to_string(seen.Hash()) + " " + std::to_string(seen.Kills()) + " kills " +
+                            std::to_string(seen.Deaths()) + " deaths");
+        }
+        EXPECT_THAT(games, ::testing::Each(games.front()));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryKey, WildSaveTest,
                          ::testing::Values("2147483647", "-2147483648", "1e38", "\"../nowhere\"", "[[null]]"));
 
