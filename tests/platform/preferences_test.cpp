@@ -400,6 +400,39 @@ TEST_F(PreferencesTest, AGameThatThePlayerMayNotReadIsLeftAsItIsAndNothingIsSave
     }
 }
 
+TEST_F(PreferencesTest, ASaveKeepsTheModeOfTheGameThatItReplaces) {
+    // Setting the umask is the only way to learn it.
+    const mode_t mask = umask(022);
+    umask(mask);
+    fs::create_directory(Folder.Path("synced"));
+    fs::create_symlink("synced/game.json", Folder.Path("link.json"));
+    struct Case {
+        const char* Name;
+        const char* File;
+        /// None for a new game, which gets the mode of any new file of the user's.
+        std::optional<mode_t> Mode;
+    };
+    const Case cases[] = {{"save.json", "save.json", 0600},
+                          {"link.json", "synced/game.json", 0640},
+                          {"new.json", "new.json", {}}};
+    for (const Case& test : cases) {
+        const std::string file = Folder.Path(test.File);
+        if (test.Mode) {
+            Folder.Write(test.File, "{}");
+            chmod(file.c_str(), *test.Mode);
+        }
+        Launch(test.Name);
+        for (int money = 1; money <= 2; ++money) {
+            Preferences::SetInt("Money", money);
+            RunFrames();
+        }
+        EXPECT_EQ(Folder.Read(test.File), Preferences::Text()) << test.Name;
+        EXPECT_EQ(ModeOf(file), test.Mode.value_or(0666 & ~mask)) << test.Name;
+        EXPECT_EQ(ModeOf(file + ".bak"), test.Mode.value_or(0666 & ~mask)) << test.Name;
+    }
+    EXPECT_TRUE(fs::is_symlink(Folder.Path("link.json")));
+}
+
 TEST_F(PreferencesTest, AGameReplacedWhileItIsReadIsReadWholeOldOrNew) {
     // Two valid games of different lengths, so that a read which mixes them comes out short or long.
     const std::string games[] = {"{\"Money\": 1}\n", "{\"Name\": \"" + std::string(3000, 'x') + "\"}\n"};

@@ -108,17 +108,30 @@ void SweepTemporaries(const std::string& file) {
     }
 }
 
-/// Writes `text` into a file that nobody else holds: whatever is at the name, a link to another file or a
-/// file left by a process that had this number before, is removed rather than written through. False with
-/// `errno` set.
-bool WriteNew(const std::string& path, const std::string& text) {
-    unlink(path.c_str());
-    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (file < 0) return false;
+/// The mode that the owner gave the file which a save replaces, such as one that keeps it from other users;
+/// none for a new file.
+std::optional<mode_t> ModeOf(const fs::file_status& status) {
+    if (!fs::exists(status)) return {};
+    return static_cast<mode_t>(status.permissions() & fs::perms::all);
+}
+
+bool WriteAll(int file, const std::string& text) {
     std::size_t done = 0;
     for (ssize_t count = 1; count > 0 && done < text.size(); done += std::max<ssize_t>(count, 0))
         count = write(file, text.data() + done, text.size() - done);
-    const bool written = done == text.size() && fsync(file) == 0;
+    return done == text.size();
+}
+
+/// Writes `text` into a file that nobody else holds: whatever is at the name, a link to another file or a
+/// file left by a process that had this number before, is removed rather than written through. The file gets
+/// `mode`, or without one the mode that the user's umask gives a new file. False with `errno` set.
+bool WriteNew(const std::string& path, const std::string& text, std::optional<mode_t> mode) {
+    unlink(path.c_str());
+    // Created no more open than `mode`, so that a private game is never readable by others, even for a moment.
+    const int file =
+        open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode.value_or(0666));
+    if (file < 0) return false;
+    const bool written = (!mode || fchmod(file, *mode) == 0) && WriteAll(file, text) && fsync(file) == 0;
     const int error = errno;
     const bool closed = close(file) == 0;
     if (!written) errno = error;
@@ -180,7 +193,7 @@ public:
         const std::string folder = fs::path(file).parent_path();
         if (!fs::create_directories(folder, error) && error) return folder + ": " + error.message();
         const std::string temporary = TemporaryName(file);
-        if (!WriteNew(temporary, text)) return Abandon(temporary, temporary);
+        if (!WriteNew(temporary, text, ModeOf(status))) return Abandon(temporary, temporary);
         WarnOfBackup(KeepBackup(file, Describe(Copy::Backup)));
         if (std::rename(temporary.c_str(), file.c_str()) != 0) return Abandon(temporary, file);
         if (!FlushFolder(folder)) return Failure(folder);
