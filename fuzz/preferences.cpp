@@ -21,9 +21,7 @@ public:
     explicit MemoryStorage(Disk& disk) : disk_(disk) {}
 
     std::string Describe(Copy /*copy*/) const override { return "memory"; }
-    std::optional<std::string> Read(Copy copy) override {
-        return copy == Copy::Main ? disk_.Text : std::nullopt;
-    }
+    Contents Read(Copy copy) override { return {.Text = copy == Copy::Main ? disk_.Text : std::nullopt}; }
     bool SetAside(Copy /*copy*/) override { return ++disk_.SetAside; }
     std::optional<std::string> Write(const std::string& text) override {
         disk_.Text = text;

@@ -1,12 +1,17 @@
 #include "platform/storage/preferences.h"
 
+#include <grp.h>
+#include <pwd.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -64,6 +69,28 @@ protected:
 
     TemporaryFolder Folder;
 };
+
+/// Who plays where the permission of a file must bind: root reads every file whatever its mode, and so plays as
+/// `nobody`. None where there is no such user.
+std::optional<std::pair<uid_t, gid_t>> UnprivilegedPlayer() {
+    if (geteuid() != 0) return std::pair(geteuid(), getegid());
+    const passwd* nobody = getpwnam("nobody");
+    if (!nobody || nobody->pw_uid == 0) return {};
+    return std::pair(nobody->pw_uid, nobody->pw_gid);
+}
+
+std::string ReadToEnd(int handle) {
+    std::string text;
+    char chunk[256];
+    for (ssize_t count; (count = read(handle, chunk, sizeof chunk)) > 0;) text.append(chunk, count);
+    return text;
+}
+
+mode_t ModeOf(const std::string& path) {
+    struct stat status {};
+    stat(path.c_str(), &status);
+    return status.st_mode & 07777;
+}
 
 /// The name a save of this process writes first.
 std::string TemporaryOf(const std::string& file, pid_t process = getpid()) {
@@ -281,6 +308,164 @@ TEST_F(PreferencesTest, TheFolderIsFlushedOnceTheNewNameIsInIt) {
         EXPECT_TRUE(fs::equivalent(flushes.Seen.back().first, Folder.Path(folder))) << file;
         EXPECT_EQ(flushes.Seen.back().second, Preferences::Text()) << file;
     }
+}
+
+TEST_F(PreferencesTest, SomethingOtherThanAFileAtTheNameIsNeitherReadNorReplaced) {
+    mkfifo(Folder.Path("pipe.json").c_str(), 0600);
+    fs::create_directory(Folder.Path("folder.json"));
+    // A game held at its start by a pipe that nobody writes to ends here, and fails.
+    alarm(10);
+    for (const char* name : {"pipe.json", "folder.json"}) {
+        Logged.clear();
+        Launch(name);
+        Preferences::SetInt("Money", 5);
+        RunSeconds(3);
+        EXPECT_EQ(CountLogged(Folder.Path(name) + ": not a file"), 1) << name;
+        EXPECT_EQ(CountLogged("damaged"), 0) << name;
+    }
+    alarm(0);
+    EXPECT_TRUE(fs::is_fifo(Folder.Path("pipe.json")));
+    EXPECT_TRUE(fs::is_directory(Folder.Path("folder.json")));
+}
+
+TEST_F(PreferencesTest, AGameThatThePlayerMayNotReadIsLeftAsItIsAndNothingIsSaved) {
+    const std::optional<std::pair<uid_t, gid_t>> player = UnprivilegedPlayer();
+    if (!player) GTEST_SKIP() << "no user but root to play as";
+    const auto [uid, gid] = *player;
+    // The player must reach the folders inside.
+    fs::permissions(Folder.Path(), fs::perms::others_exec, fs::perm_options::add);
+    struct Case {
+        const char* Folder;
+        /// Root's, as a file left by a game once started with sudo; otherwise the player's own.
+        bool RootOwns;
+        mode_t Mode;
+        const char* Backup;
+        /// What the game plays on with.
+        int Money;
+    };
+    const Case cases[] = {{"own", false, 0000, nullptr, 0}, {"roots", true, 0600, R"({"Money": 50})", 50}};
+    const std::string game = R"({"Money": 120})";
+    for (const Case& test : cases) {
+        const std::string file = Folder.Path(std::string(test.Folder) + "/save.json");
+        Folder.Write(std::string(test.Folder) + "/save.json", game);
+        if (test.Backup) Folder.Write(std::string(test.Folder) + "/save.json.bak", test.Backup);
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(Folder.Path(test.Folder)))
+            ASSERT_EQ(chown(entry.path().c_str(), uid, gid), 0);
+        if (test.RootOwns && chown(file.c_str(), 0, 0) != 0) GTEST_SKIP() << "cannot give a file to root";
+        ASSERT_EQ(chown(Folder.Path(test.Folder).c_str(), uid, gid), 0);
+        chmod(file.c_str(), test.Mode);
+        const std::set<std::string> names = Names(test.Folder);
+
+        int report[2];
+        ASSERT_EQ(pipe(report), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(report[0]);
+            const bool dropped =
+                geteuid() != 0 || (setgroups(0, nullptr) == 0 && setgid(gid) == 0 && setuid(uid) == 0);
+            // A player who may read the file after all, or may not use the folder, would test nothing.
+            if (!dropped || access(file.c_str(), R_OK) == 0 ||
+                access(Folder.Path(test.Folder).c_str(), W_OK | X_OK) != 0)
+                _exit(255);
+            Logged.clear();
+            Launch(std::string(test.Folder) + "/save.json");
+            const int money = Preferences::GetInt("Money");
+            Preferences::SetInt("Money", money + 1);
+            RunSeconds(5);
+            // The engine's last save, as the game quits.
+            Restart();
+            for (const LogLine& line : Logged) {
+                const std::string text = line.Text + "\n";
+                write(report[1], text.data(), text.size());
+            }
+            _exit(money);
+        }
+        close(report[1]);
+        const std::string log = ReadToEnd(report[0]);
+        close(report[0]);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status)) << test.Folder;
+        if (WEXITSTATUS(status) == 255) GTEST_SKIP() << "the permissions of files do not bind a player here";
+        EXPECT_EQ(WEXITSTATUS(status), test.Money) << test.Folder;
+        EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+        EXPECT_NE(log.find(file + ": " + std::strerror(EACCES)), std::string::npos) << log;
+        EXPECT_EQ(Folder.Read(std::string(test.Folder) + "/save.json"), game) << test.Folder;
+        EXPECT_EQ(ModeOf(file), test.Mode) << test.Folder;
+        if (test.Backup) {
+            EXPECT_EQ(Folder.Read(std::string(test.Folder) + "/save.json.bak"), test.Backup);
+        }
+        EXPECT_EQ(Names(test.Folder), names) << test.Folder;
+    }
+}
+
+TEST_F(PreferencesTest, ASaveKeepsTheModeOfTheGameThatItReplaces) {
+    // Setting the umask is the only way to learn it.
+    const mode_t mask = umask(022);
+    umask(mask);
+    fs::create_directory(Folder.Path("synced"));
+    fs::create_symlink("synced/game.json", Folder.Path("link.json"));
+    struct Case {
+        const char* Name;
+        const char* File;
+        /// None for a new game, which gets the mode of any new file of the user's.
+        std::optional<mode_t> Mode;
+    };
+    const Case cases[] = {{"save.json", "save.json", 0600},
+                          {"link.json", "synced/game.json", 0640},
+                          {"new.json", "new.json", {}}};
+    for (const Case& test : cases) {
+        const std::string file = Folder.Path(test.File);
+        if (test.Mode) {
+            Folder.Write(test.File, "{}");
+            chmod(file.c_str(), *test.Mode);
+        }
+        Launch(test.Name);
+        for (int money = 1; money <= 2; ++money) {
+            Preferences::SetInt("Money", money);
+            RunFrames();
+        }
+        EXPECT_EQ(Folder.Read(test.File), Preferences::Text()) << test.Name;
+        EXPECT_EQ(ModeOf(file), test.Mode.value_or(0666 & ~mask)) << test.Name;
+        EXPECT_EQ(ModeOf(file + ".bak"), test.Mode.value_or(0666 & ~mask)) << test.Name;
+    }
+    EXPECT_TRUE(fs::is_symlink(Folder.Path("link.json")));
+}
+
+TEST_F(PreferencesTest, AGameReplacedWhileItIsReadIsReadWholeOldOrNew) {
+    // Two valid games of different lengths, so that a read which mixes them comes out short or long.
+    const std::string games[] = {"{\"Money\": 1}\n", "{\"Name\": \"" + std::string(3000, 'x') + "\"}\n"};
+    Folder.Write("short.json", games[0]);
+    Folder.Write("long.json", games[1]);
+    Folder.Write("save.json", games[0]);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    const pid_t writer = fork();
+    ASSERT_GE(writer, 0);
+    // Swaps the two in by rename, as a sync tool or a second game does.
+    for (int swap = 0; writer == 0; ++swap) {
+        const std::string next = Folder.Path("next.json");
+        link(Folder.Path(swap % 2 ? "short.json" : "long.json").c_str(), next.c_str());
+        std::rename(next.c_str(), Folder.Path("save.json").c_str());
+        if (swap == 5000000 || std::chrono::steady_clock::now() > until) _exit(0);
+    }
+    const std::unique_ptr<PreferenceStorage> storage = MakeFileStorage(Folder.Path("save.json"));
+    int seen[2] = {};
+    int mixed = 0;
+    for (int read = 0; read < 20000 && std::chrono::steady_clock::now() < until; ++read) {
+        const std::string text = storage->Read(PreferenceStorage::Copy::Main).Text.value_or("absent");
+        const auto* found = std::find(std::begin(games), std::end(games), text);
+        if (found == std::end(games))
+            ++mixed;
+        else
+            ++seen[found - games];
+    }
+    kill(writer, SIGKILL);
+    waitpid(writer, nullptr, 0);
+    EXPECT_EQ(mixed, 0) << "with " << seen[0] << " short and " << seen[1] << " long reads";
+    // Without both, the writer did not race the reads and the count above proves nothing.
+    EXPECT_GT(seen[0], 0);
+    EXPECT_GT(seen[1], 0);
 }
 
 TEST_F(PreferencesTest, AProcessKilledInMidSaveLeavesTheOldGameOrTheNew) {

@@ -9,7 +9,7 @@ namespace {
 
 constexpr const char* kControls =
     "Controls: touch, or the mouse as one finger. WASD or the arrows walk, J and K strike,\n"
-    "Space rolls, E uses, P pauses and Escape goes back.";
+    "Space rolls, E uses and P pauses. Escape quits, from the main menu only.";
 
 PixelSize ParseSize(const std::string& text) {
     constexpr int kSmallest = 120;

@@ -22,18 +22,18 @@ std::optional<std::string> ReadItem(const std::string& key) {
 
 std::string LocalStorage::Describe(Copy copy) const { return "\"" + KeyOf(copy) + "\" in local storage"; }
 
-std::optional<std::string> LocalStorage::Read(Copy copy) { return ReadItem(KeyOf(copy)); }
+PreferenceStorage::Contents LocalStorage::Read(Copy copy) { return {.Text = ReadItem(KeyOf(copy))}; }
 
 bool LocalStorage::SetAside(Copy copy) {
     std::string aside = KeyOf(copy) + ".damaged";
     for (int i = 2; ReadItem(aside); ++i) aside = KeyOf(copy) + ".damaged" + std::to_string(i);
-    if (!BrowserWriteItem(aside.c_str(), Read(copy).value_or("").c_str())) return false;
+    if (!BrowserWriteItem(aside.c_str(), ReadItem(KeyOf(copy)).value_or("").c_str())) return false;
     BrowserRemoveItem(KeyOf(copy).c_str());
     return true;
 }
 
 std::optional<std::string> LocalStorage::Write(const std::string& text) {
-    const std::optional<std::string> before = Read(Copy::Main);
+    const std::optional<std::string> before = ReadItem(KeyOf(Copy::Main));
     if (!BrowserWriteItem(KeyOf(Copy::Main).c_str(), text.c_str())) {
         if (!std::exchange(warned_, true))
             PageWarn("This browser will not keep your progress. You can play on.");

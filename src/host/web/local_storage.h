@@ -8,7 +8,7 @@ namespace lanternfall {
 class LocalStorage : public PreferenceStorage {
 public:
     std::string Describe(Copy copy) const override;
-    std::optional<std::string> Read(Copy copy) override;
+    Contents Read(Copy copy) override;
     bool SetAside(Copy copy) override;
     std::optional<std::string> Write(const std::string& text) override;
 

@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -7,7 +8,6 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 
 #include "platform/log.h"
 #include "platform/storage/preference_storage.h"
@@ -16,9 +16,10 @@ namespace lanternfall {
 namespace {
 
 namespace fs = std::filesystem;
+using Contents = PreferenceStorage::Contents;
 
 /// A real saved game is a few kilobytes; a larger file is not read into memory.
-constexpr std::uintmax_t kLargestFile = 4 << 20;
+constexpr std::size_t kLargestFile = 4 << 20;
 /// A chain of links longer than this is taken for a loop.
 constexpr int kLongestChain = 40;
 /// Followed by the number of the process that writes it, so that two games never share one.
@@ -31,6 +32,46 @@ bool Exists(const std::string& path) {
 
 /// The path and what went wrong with it, from `errno`.
 std::string Failure(const std::string& path) { return path + ": " + std::strerror(errno); }
+
+/// Whether a failed open found no file at the name, rather than one that is there but cannot be read.
+bool IsAbsence(int error) { return error == ENOENT || error == ENOTDIR; }
+
+/// Reads `file` to its end, or to just past the largest saved game. False with `errno` set.
+bool ReadToEnd(int file, std::string& text) {
+    char chunk[1 << 14];
+    while (text.size() <= kLargestFile) {
+        const ssize_t count = read(file, chunk, sizeof chunk);
+        if (count == 0) return true;
+        if (count < 0 && errno != EINTR) return false;
+        text.append(chunk, static_cast<std::size_t>(std::max<ssize_t>(count, 0)));
+    }
+    return true;
+}
+
+/// What the open `file` holds. Its size and its text come from the same file, whatever is renamed over its
+/// name meanwhile; a size taken by the name could belong to another file, and cut a valid game short.
+Contents ReadOpen(int file, const std::string& path) {
+    struct stat status {};
+    if (fstat(file, &status) != 0) return {.Unreadable = Failure(path)};
+    if (!S_ISREG(status.st_mode)) return {};
+    std::string text;
+    const bool small = static_cast<std::uintmax_t>(status.st_size) <= kLargestFile;
+    if (small && !ReadToEnd(file, text)) return {.Unreadable = Failure(path)};
+    return {.Text = text.size() > kLargestFile ? std::string() : std::move(text)};
+}
+
+/// What the file at `path` holds, or why it cannot be read.
+Contents ReadWhole(const std::string& path) {
+    // A folder or a device holds no saved game, and opening a device can do things of its own.
+    struct stat status {};
+    if (stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) return {};
+    // A pipe put at the name meanwhile would otherwise hold the game at its start until someone wrote to it.
+    const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (file < 0) return IsAbsence(errno) ? Contents{} : Contents{.Unreadable = Failure(path)};
+    Contents contents = ReadOpen(file, path);
+    close(file);
+    return contents;
+}
 
 /// The file at the end of the links at `path`. Saving in its folder keeps the links, which a user may have
 /// made to keep the game in a folder of their choice.
@@ -67,17 +108,30 @@ void SweepTemporaries(const std::string& file) {
     }
 }
 
-/// Writes `text` into a file that nobody else holds: whatever is at the name, a link to another file or a
-/// file left by a process that had this number before, is removed rather than written through. False with
-/// `errno` set.
-bool WriteNew(const std::string& path, const std::string& text) {
-    unlink(path.c_str());
-    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (file < 0) return false;
+/// The mode that the owner gave the file which a save replaces, such as one that keeps it from other users;
+/// none for a new file.
+std::optional<mode_t> ModeOf(const fs::file_status& status) {
+    if (!fs::exists(status)) return {};
+    return static_cast<mode_t>(status.permissions() & fs::perms::all);
+}
+
+bool WriteAll(int file, const std::string& text) {
     std::size_t done = 0;
     for (ssize_t count = 1; count > 0 && done < text.size(); done += std::max<ssize_t>(count, 0))
         count = write(file, text.data() + done, text.size() - done);
-    const bool written = done == text.size() && fsync(file) == 0;
+    return done == text.size();
+}
+
+/// Writes `text` into a file that nobody else holds: whatever is at the name, a link to another file or a
+/// file left by a process that had this number before, is removed rather than written through. The file gets
+/// `mode`, or without one the mode that the user's umask gives a new file. False with `errno` set.
+bool WriteNew(const std::string& path, const std::string& text, std::optional<mode_t> mode) {
+    unlink(path.c_str());
+    // Created no more open than `mode`, so that a private game is never readable by others, even for a moment.
+    const int file =
+        open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode.value_or(0666));
+    if (file < 0) return false;
+    const bool written = (!mode || fchmod(file, *mode) == 0) && WriteAll(file, text) && fsync(file) == 0;
     const int error = errno;
     const bool closed = close(file) == 0;
     if (!written) errno = error;
@@ -118,17 +172,7 @@ public:
         return copy == Copy::Main ? file : file + ".bak";
     }
 
-    std::optional<std::string> Read(Copy copy) override {
-        const std::string path = Describe(copy);
-        // A folder or a device holds no saved game, and a pipe would never end.
-        std::error_code error;
-        if (!fs::is_regular_file(path, error)) return {};
-        const std::uintmax_t size = fs::file_size(path, error);
-        std::string text(error || size > kLargestFile ? 0 : static_cast<std::size_t>(size), '\0');
-        if (!text.empty())
-            std::ifstream(path, std::ios::binary).read(text.data(), static_cast<std::streamsize>(size));
-        return text;
-    }
+    Contents Read(Copy copy) override { return ReadWhole(Describe(copy)); }
 
     bool SetAside(Copy copy) override {
         const std::string path = Describe(copy);
@@ -149,7 +193,7 @@ public:
         const std::string folder = fs::path(file).parent_path();
         if (!fs::create_directories(folder, error) && error) return folder + ": " + error.message();
         const std::string temporary = TemporaryName(file);
-        if (!WriteNew(temporary, text)) return Abandon(temporary, temporary);
+        if (!WriteNew(temporary, text, ModeOf(status))) return Abandon(temporary, temporary);
         WarnOfBackup(KeepBackup(file, Describe(Copy::Backup)));
         if (std::rename(temporary.c_str(), file.c_str()) != 0) return Abandon(temporary, file);
         if (!FlushFolder(folder)) return Failure(folder);

@@ -11,13 +11,21 @@ class PreferenceStorage {
 public:
     enum class Copy { Main, Backup };
 
+    /// What reading a copy found.
+    struct Contents {
+        /// None when the copy does not exist, is not a file or cannot be read. One too large for a saved game
+        /// is empty, so damaged.
+        std::optional<std::string> Text;
+        /// Why a copy that is there cannot be read, such as a lack of permission, naming it. That is no damage:
+        /// moving or replacing the copy would lose the game in it.
+        std::optional<std::string> Unreadable;
+    };
+
     virtual ~PreferenceStorage() = default;
 
     /// Names the copy in warnings.
     virtual std::string Describe(Copy copy) const = 0;
-    /// None when the copy does not exist or is not a file. One that cannot be read gives an empty, so damaged,
-    /// text.
-    virtual std::optional<std::string> Read(Copy copy) = 0;
+    virtual Contents Read(Copy copy) = 0;
     /// Moves a damaged copy to where nothing will overwrite it; false when that fails.
     virtual bool SetAside(Copy copy) = 0;
     /// Replaces the main copy whole or not at all, and keeps the one before as the backup. Returns what went

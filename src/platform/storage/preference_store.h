@@ -23,14 +23,18 @@ public:
     void Flush();
 
 private:
-    /// False for a copy that is absent or damaged.
+    /// False for a copy that is absent, damaged or unreadable.
     bool Load(PreferenceStorage::Copy copy);
+    /// Keeps the values in memory only, since a save would replace a copy that could not be read.
+    void LeaveUnread(bool fromBackup);
     std::optional<std::string> Save();
 
     std::unique_ptr<PreferenceStorage> storage_;
     std::unique_ptr<Values> values_;
     /// Damaged copies that could not be moved aside yet. Nothing is written until they have been.
     std::vector<PreferenceStorage::Copy> inTheWay_;
+    /// Why the copies that are there could not be read, naming each.
+    std::vector<std::string> unreadable_;
     bool changed_ = false;
     bool failing_ = false;
     float untilRetry_ = 0;

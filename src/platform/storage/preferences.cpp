@@ -50,17 +50,23 @@ void Store(std::string_view key, Json value) {
 
 PreferenceStore::PreferenceStore(std::unique_ptr<PreferenceStorage> storage)
     : storage_(std::move(storage)), values_(std::make_unique<Values>()) {
-    if (!storage_ || Load(Copy::Main) || !Load(Copy::Backup)) return;
-    Log::Warning("continuing from the backup " + storage_->Describe(Copy::Backup));
-    changed_ = true;
+    if (!storage_ || Load(Copy::Main)) return;
+    const bool fromBackup = Load(Copy::Backup);
+    if (!unreadable_.empty()) {
+        LeaveUnread(fromBackup);
+    } else if (fromBackup) {
+        Log::Warning("continuing from the backup " + storage_->Describe(Copy::Backup));
+        changed_ = true;
+    }
 }
 
 PreferenceStore::~PreferenceStore() = default;
 
 bool PreferenceStore::Load(Copy copy) {
-    const std::optional<std::string> text = storage_->Read(copy);
-    if (!text) return false;
-    if (std::optional<Json> object = ParseObject(*text)) {
+    const PreferenceStorage::Contents contents = storage_->Read(copy);
+    if (contents.Unreadable) unreadable_.push_back(*contents.Unreadable);
+    if (!contents.Text) return false;
+    if (std::optional<Json> object = ParseObject(*contents.Text)) {
         values_->Object = std::move(*object);
         return true;
     }
@@ -69,6 +75,18 @@ bool PreferenceStore::Load(Copy copy) {
     Log::Warning("the saved game " + storage_->Describe(copy) + " is damaged; it " +
                  (moved ? "was moved aside" : "is left as it is"));
     return false;
+}
+
+// Any save would replace the game that could not be read, or drop it as the backup; the player would then
+// have lost it to a fresh game by the time the permission is mended.
+void PreferenceStore::LeaveUnread(bool fromBackup) {
+    std::string reasons;
+    for (const std::string& reason : unreadable_) reasons += (reasons.empty() ? "" : "; ") + reason;
+    const std::string from = fromBackup ? "the backup " + storage_->Describe(Copy::Backup) : "the start";
+    Log::Warning("cannot read the saved game (" + reasons +
+                 "), so it is left as it is, and this run plays on from " + from + " without saving");
+    storage_.reset();
+    unreadable_.clear();
 }
 
 PreferenceStore::Values& PreferenceStore::Change() {
