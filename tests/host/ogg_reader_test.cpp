@@ -137,8 +137,8 @@ TEST_F(OggReaderTest, RefusesCodebooksOfMoreValuesThanTheDecoderCounts) {
     };
     EXPECT_TRUE(safe(WithCodebook(Tone, Lattice(2))));
     EXPECT_FALSE(safe(WithCodebook(Tone, Lattice(40)))) << "2 to the 40th values";
-    // The decoder counts the bytes of the values in its integers too: these would have it write a gigabyte past
-    // its memory.
+    // The decoder counts the bytes of the values in its integers too: the second list would have it write a
+    // gigabyte past its memory.
     EXPECT_TRUE(safe(WithCodebook(Tone, List(2))));
     EXPECT_FALSE(safe(WithCodebook(Tone, List(49152)))) << "1.6 billion values, of 6.4 billion bytes";
     EXPECT_THAT(ReadAll(WithCodebook(Tone, List(49152))), ::testing::IsEmpty());
