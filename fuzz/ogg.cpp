@@ -1,5 +1,6 @@
 // Any bytes as a sound: the loader refuses them with a `DataError` or takes their length from the header, and
-// the decoder gives what the host asks of it: a short sound whole, and a long one streamed in a loop.
+// the decoder, which checks the file again on its own, gives what the host asks of it: a long sound streamed in
+// a loop, and a short one whole.
 #include <algorithm>
 
 #include "host/sound/ogg_reader.h"
@@ -12,12 +13,11 @@ extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size) {
     static const fuzz::AssetOverlay assets("sounds/fuzzed.ogg");
     fuzz::OfferOnly(assets);
     assets.Write({data, size});
+    OggReader stream(assets.File());
+    for (int piece = 0; piece < 4; ++piece) stream.Read(0.2f, true);
     fuzz::Refusing([&] {
         const Ref<AudioClip> clip = Assets::Sound("fuzzed");
-        if (!clip) return;
-        OggReader(clip->File).Read(std::min(clip->Length, kLongestWhole) + 0.1f, false);
-        OggReader stream(clip->File);
-        for (int piece = 0; piece < 4; ++piece) stream.Read(0.2f, true);
+        if (clip) OggReader(clip->File).Read(std::min(clip->Length, kLongestWhole) + 0.1f, false);
     });
     Resources::UnloadUnused();
     return 0;

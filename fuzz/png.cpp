@@ -1,5 +1,5 @@
 // Any bytes as a picture: the loader refuses them with a `DataError` or takes their size from the header, and
-// the decoder gives pixels of that size or nothing.
+// the decoder, which checks the file again on its own, gives pixels of that size or nothing.
 #include <cstdlib>
 
 #include "host/graphics/image.h"
@@ -11,9 +11,9 @@ extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size) {
     static const fuzz::AssetOverlay assets("pictures/fuzzed.png");
     fuzz::OfferOnly(assets);
     assets.Write({data, size});
+    const std::optional<Image> image = Image::LoadPng(assets.File());
     fuzz::Refusing([&] {
         const Ref<Texture> texture = Assets::Picture("fuzzed");
-        const std::optional<Image> image = Image::LoadPng(assets.File());
         if (!texture || !image) return;
         if (image->Width != texture->Width || image->Height != texture->Height) std::abort();
     });

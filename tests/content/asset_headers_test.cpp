@@ -20,8 +20,18 @@ std::string Little32(std::uint32_t value) {
     return {big.rbegin(), big.rend()};
 }
 
-std::string PngHeader(std::uint32_t width, std::uint32_t height) {
-    return std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16) + Big32(width) + Big32(height);
+/// A chunk of a picture. The readers take no check sum.
+std::string Chunk(std::string_view type, const std::string& data) {
+    return Big32(static_cast<std::uint32_t>(data.size())) + std::string(type) + data + Big32(0);
+}
+
+/// A picture's signature and header, of eight-bit colour and alpha.
+std::string PngStart(std::uint32_t width, std::uint32_t height) {
+    return "\x89PNG\r\n\x1a\n" + Chunk("IHDR", Big32(width) + Big32(height) + std::string("\x08\x06\0\0\0", 5));
+}
+
+std::string Png(std::uint32_t width, std::uint32_t height) {
+    return PngStart(width, height) + Chunk("IEND", "");
 }
 
 /// The first page's identification and a last page at that many samples.
@@ -39,9 +49,9 @@ protected:
 
 // The host would otherwise be asked for a texture or a buffer of any size.
 TEST_F(AssetHeadersTest, RefusesPicturesAndSoundsBeyondWhatTheHostHolds) {
-    Folder.Write("pictures/wide.png", PngHeader(Texture::kLargestSide + 1, 16));
-    Folder.Write("pictures/empty.png", PngHeader(16, 0));
-    Folder.Write("pictures/largest.png", PngHeader(Texture::kLargestSide, Texture::kLargestSide));
+    Folder.Write("pictures/wide.png", Png(Texture::kLargestSide + 1, 16));
+    Folder.Write("pictures/empty.png", Png(16, 0));
+    Folder.Write("pictures/largest.png", Png(Texture::kLargestSide, Texture::kLargestSide));
     EXPECT_THAT([] { Assets::Picture("wide"); },
                 ThrowsMessage<DataError>(HasSubstr("wide.png: header: expected a size from 1 to 4096")));
     EXPECT_THAT([] { Assets::Picture("empty"); }, ThrowsMessage<DataError>(HasSubstr("empty.png: header")));
@@ -58,6 +68,32 @@ TEST_F(AssetHeadersTest, RefusesPicturesAndSoundsBeyondWhatTheHostHolds) {
     EXPECT_THAT([] { Assets::Sound("long"); },
                 ThrowsMessage<DataError>(HasSubstr("long.ogg: header: expected at most 600 seconds")));
     EXPECT_FLOAT_EQ(Assets::Sound("second")->Length, 1);
+}
+
+// The decoder reserves what a chunk declares before it reads it: each of these would have it reserve gigabytes.
+// Refused at the start, they stop the game there with the file and the chunk named.
+TEST_F(AssetHeadersTest, RefusesPicturesOfChunksThatRunPastTheEndOfTheFile) {
+    const std::string start = PngStart(16, 16);
+    const std::string endless = Big32(0x7fffffff) + "IDAT";
+    const struct {
+        const char* Name;
+        std::string Bytes;
+        const char* Fault;
+    } cases[] = {
+        {"icon", start + endless + std::string(13, 'x'),
+         "icon.png: chunk IDAT at byte 33: expected at most 9 bytes, to the end of the file, not 2147483647"},
+        {"second",
+         start + Chunk("IDAT", std::string(6800, 'x')) + Big32(1'800'000'000) + "IDAT" + std::string(30, 'x'),
+         "second.png: chunk IDAT at byte 6845: expected at most 26 bytes, to the end of the file, not "
+         "1800000000"},
+        {"cut", start + endless, "cut.png: byte 33: expected a whole chunk, up to IEND"},
+        {"headless", start.substr(0, 12) + "IHDX" + start.substr(16) + Chunk("IEND", ""),
+         "headless.png: header: expected an IHDR chunk of 13 bytes first"},
+    };
+    for (const auto& [name, bytes, fault] : cases) {
+        Folder.Write(std::string("pictures/") + name + ".png", bytes);
+        EXPECT_THAT([&] { Assets::Picture(name); }, ThrowsMessage<DataError>(HasSubstr(fault))) << name;
+    }
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 namespace lanternfall {
 namespace {
 
-class ImageTest : public ::testing::Test {
+class ImageTest : public EngineTest {
 protected:
     /// The bytes of a PNG file of that size.
     std::string Png(int width, int height) {
@@ -43,6 +43,30 @@ TEST_F(ImageTest, ReadsOnlyPlainPngFilesOfASizeThatEveryPhoneHolds) {
     stbi_write_bmp(folder_.Path("other.bmp").c_str(), 1, 1, 4, &pixel);
     const std::vector<std::uint8_t> other = ReadFile(folder_.Path("other.bmp"));
     EXPECT_FALSE(Load({other.begin(), other.end()})) << "another format";
+}
+
+// Refused in play, as they are at the start, with the file and what is wrong in the log. The first two would
+// have the decoder reserve 2 GiB before it found that the file ends.
+TEST_F(ImageTest, RefusesChunksThatRunPastTheEndOfTheFileAndSaysWhere) {
+    constexpr std::size_t kPixelData = 8 + 25;
+    std::string endless = Png(3, 2);
+    endless.replace(kPixelData, 4, "\x7f\xff\xff\xff");
+    std::string garbled = Png(3, 2);
+    garbled[kPixelData + 9] = '\xff';
+    const struct {
+        const char* Damage;
+        std::string Bytes;
+        const char* Logged;
+    } cases[] = {
+        {"a chunk longer than the file", endless, "test.png: chunk IDAT at byte 33: expected at most"},
+        {"a file that ends in a chunk's frame", endless.substr(0, kPixelData + 8),
+         "test.png: byte 33: expected a whole chunk, up to IEND"},
+        {"pixel data that the decoder refuses", garbled, "test.png: expected a whole PNG picture"},
+    };
+    for (const auto& [damage, bytes, logged] : cases) {
+        EXPECT_FALSE(Load(bytes)) << damage;
+        EXPECT_EQ(CountLogged(logged), 1) << damage;
+    }
 }
 
 }  // namespace

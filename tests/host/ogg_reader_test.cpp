@@ -122,12 +122,26 @@ BitWriter Lattice(int dimensions) {
     return book;
 }
 
+/// A book of 2^15 entries, each with a code of 15 bits, and the second lookup type: a value for each entry in
+/// each dimension, which the packet does not hold.
+BitWriter List(int dimensions) {
+    BitWriter book;
+    book.Put(0, 8).Put(0x564342, 24).Put(dimensions, 16).Put(1 << 15, 24).Put(1, 1).Put(14, 5).Put(1 << 15, 16);
+    book.Put(2, 4).Put(0, 32).Put(0, 32).Put(0, 4).Put(0, 1).Put(0, 8);
+    return book;
+}
+
 TEST_F(OggReaderTest, RefusesCodebooksOfMoreValuesThanTheDecoderCounts) {
     const auto safe = [](const std::string& bytes) {
         return HeadersAreSafe({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
     };
     EXPECT_TRUE(safe(WithCodebook(Tone, Lattice(2))));
     EXPECT_FALSE(safe(WithCodebook(Tone, Lattice(40)))) << "2 to the 40th values";
+    // The decoder counts the bytes of the values in its integers too: the second list would have it write a
+    // gigabyte past its memory.
+    EXPECT_TRUE(safe(WithCodebook(Tone, List(2))));
+    EXPECT_FALSE(safe(WithCodebook(Tone, List(49152)))) << "1.6 billion values, of 6.4 billion bytes";
+    EXPECT_THAT(ReadAll(WithCodebook(Tone, List(49152))), ::testing::IsEmpty());
     for (const char* folder : {"assets/sounds", "assets/music"}) {
         for (const auto& file : std::filesystem::directory_iterator(folder)) {
             EXPECT_TRUE(HeadersAreSafe(ReadFile(file.path()))) << file.path();

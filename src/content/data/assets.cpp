@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/graphics/png_check.h"
 #include "platform/log.h"
 #include "platform/ui/immediate_gui.h"
 
@@ -43,17 +44,14 @@ std::uint32_t LittleEndian(std::string bytes) {
 
 std::uint32_t BigEndian(const std::string& bytes) { return LittleEndian({bytes.rbegin(), bytes.rend()}); }
 
+// Checked as the host checks it before it decodes it, so that a damaged picture stops the game at its start.
 Ref<Resource> LoadPicture(const std::string& path) {
-    const std::string header = ReadBytes(path, 24);
-    if (header.size() < 24 || !header.starts_with("\x89PNG"))
-        throw DataError(path + ": header: expected a PNG picture");
+    const std::string file = ReadBytes(path);
+    const std::string fault = PngFault({reinterpret_cast<const std::uint8_t*>(file.data()), file.size()});
+    if (!fault.empty()) throw DataError(path + ": " + fault);
     const auto texture = std::make_shared<Texture>();
-    texture->Width = static_cast<int>(BigEndian(header.substr(16, 4)));
-    texture->Height = static_cast<int>(BigEndian(header.substr(20, 4)));
-    if (texture->Width <= 0 || texture->Height <= 0 || texture->Width > Texture::kLargestSide ||
-        texture->Height > Texture::kLargestSide) {
-        throw DataError(path + ": header: expected a size from 1 to " + std::to_string(Texture::kLargestSide));
-    }
+    texture->Width = static_cast<int>(BigEndian(file.substr(16, 4)));
+    texture->Height = static_cast<int>(BigEndian(file.substr(20, 4)));
     texture->File = FullPath(path);
     return texture;
 }

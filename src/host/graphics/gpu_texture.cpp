@@ -2,7 +2,6 @@
 
 #include "host/graphics/device_loss.h"
 #include "platform/graphics/material.h"
-#include "platform/log.h"
 
 namespace lanternfall {
 namespace {
@@ -13,7 +12,6 @@ constexpr int kLastMipLevel = 3;
 Image Decode(const Texture& texture) {
     if (!texture.Pixels.empty()) return {texture.Width, texture.Height, texture.Pixels};
     if (std::optional<Image> image = Image::LoadPng(texture.File)) return std::move(*image);
-    Log::Error(texture.File + ": expected a whole PNG picture");
     return Image::Filled(1, 1, Color::Black(0));
 }
 

@@ -15,7 +15,7 @@ struct Image {
     int Height = 0;
     std::vector<PackedColor> Pixels;
 
-    /// None for a file that is missing or no PNG.
+    /// None, and an error in the log that says what is wrong, for a file that is missing, no PNG or damaged.
     static std::optional<Image> LoadPng(const std::string& path);
     static Image Filled(int width, int height, PackedColor color);
     /// The images side by side in reading order, `columns` to a row.

@@ -126,12 +126,15 @@ bool CodebooksFit(const Packet& setup) {
         const std::uint32_t lookup = bits.Read(4);
         if (lookup == 0) continue;
         if (lookup > 2) return true;
+        // The decoder keeps a float for each entry in each dimension, and counts their bytes in its integers:
+        // past them, it writes the values outside its memory.
+        if (std::uint64_t{entries} * dimensions * sizeof(float) > kLargestCount) return false;
         bits.Skip(64);
         const std::uint32_t valueBits = bits.Read(4) + 1;
         bits.Skip(1);
         std::optional<std::uint64_t> values = std::uint64_t{entries} * dimensions;
         if (lookup == 1) values = LatticeValues(entries, dimensions);
-        if (!values || *values > kLargestCount) return false;
+        if (!values) return false;
         if (*values == 0) return true;
         bits.Skip(*values * valueBits);
     }
