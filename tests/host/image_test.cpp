@@ -8,8 +8,20 @@
 #include "platform/graphics/material.h"
 #include "support/engine_test.h"
 
+// Debian's build of the picture writer has it, but its header does not declare it.
+extern "C" unsigned char* stbi_zlib_compress(unsigned char* data, int length, int* compressedLength,
+                                             int quality);
+
 namespace lanternfall {
 namespace {
+
+/// A chunk of that type and data, with a check sum of 0, which the decoder does not read.
+std::string Chunk(std::string_view type, const std::string& data) {
+    const auto length = static_cast<std::uint32_t>(data.size());
+    std::string chunk{static_cast<char>(length >> 24), static_cast<char>(length >> 16),
+                      static_cast<char>(length >> 8), static_cast<char>(length)};
+    return chunk.append(type).append(data).append(4, '\0');
+}
 
 class ImageTest : public EngineTest {
 protected:
@@ -18,6 +30,18 @@ protected:
         Image::Filled(width, height, Color::White()).SavePng(folder_.Path("made.png"));
         const std::vector<std::uint8_t> bytes = ReadFile(folder_.Path("made.png"));
         return {bytes.begin(), bytes.end()};
+    }
+    /// One pixel, whose pixel data inflates to 16 MiB in a file of 16 kB.
+    std::string Bomb() {
+        std::string zeros(16 << 20, '\0');
+        int length = 0;
+        unsigned char* data = stbi_zlib_compress(reinterpret_cast<unsigned char*>(zeros.data()),
+                                                 static_cast<int>(zeros.size()), &length, 8);
+        const std::string pixels(reinterpret_cast<char*>(data), static_cast<std::size_t>(length));
+        std::free(data);
+        const std::string png = Png(1, 1);
+        constexpr std::size_t kPixelData = 8 + 25;
+        return png.substr(0, kPixelData) + Chunk("IDAT", pixels) + Chunk("IEND", "");
     }
     std::optional<Image> Load(const std::string& bytes) {
         folder_.Write("test.png", bytes);
@@ -46,7 +70,8 @@ TEST_F(ImageTest, ReadsOnlyPlainPngFilesOfASizeThatEveryPhoneHolds) {
 }
 
 // Refused in play, as they are at the start, with the file and what is wrong in the log. The first two would
-// have the decoder reserve 2 GiB before it found that the file ends.
+// have the decoder reserve 2 GiB before it found that the file ends, and the last, 16 MiB of pixels for one,
+// more than twice that: the decoder doubles its buffer for as long as the data inflates.
 TEST_F(ImageTest, RefusesChunksThatRunPastTheEndOfTheFileAndSaysWhere) {
     constexpr std::size_t kPixelData = 8 + 25;
     std::string endless = Png(3, 2);
@@ -61,7 +86,10 @@ TEST_F(ImageTest, RefusesChunksThatRunPastTheEndOfTheFileAndSaysWhere) {
         {"a chunk longer than the file", endless, "test.png: chunk IDAT at byte 33: expected at most"},
         {"a file that ends in a chunk's frame", endless.substr(0, kPixelData + 8),
          "test.png: byte 33: expected a whole chunk, up to IEND"},
-        {"pixel data that the decoder refuses", garbled, "test.png: expected a whole PNG picture"},
+        {"pixel data that does not inflate", garbled,
+         "test.png: pixel data: expected what inflates to the 26 bytes"},
+        {"pixel data that inflates past the picture", Bomb(),
+         "test.png: pixel data: expected what inflates to the 5"},
     };
     for (const auto& [damage, bytes, logged] : cases) {
         EXPECT_FALSE(Load(bytes)) << damage;
