@@ -59,6 +59,12 @@ Ref<Resource> MakeArrow() {
         });
 }
 
+std::map<std::string, Ref<AnimationClip>> ReadShakes(const DataNode& file) {
+    std::map<std::string, Ref<AnimationClip>> shakes;
+    for (const DataNode& clip : file.Members()) shakes.emplace(clip.Key(), ReadObjectClip(clip.Key(), clip));
+    return shakes;
+}
+
 // What follows resolves names as the loaders above will, from the files alone, so that the game can refuse a
 // damaged cast at its start and build each part only when it is first asked for.
 
@@ -199,15 +205,17 @@ void InstallCast() {
         return name == "combo01" ? MakeTrails(*Character::Named(kTrailsOwner), files(kPlayerMoves)) : nullptr;
     });
     AddLoader("Arrow", [](const std::string& rest) { return rest.empty() ? MakeArrow() : nullptr; });
+    // Effects and shakes are small, so they are read whole now and kept.
     AddLoader("Effects/",
-              [files, material = Ref<const Material>()](const std::string& name) mutable -> Ref<Resource> {
-                  const DataNode emitters = files(kEffects)[name];
+              [effects = ReadEffects(files(kEffects)),
+               material = Ref<const Material>()](const std::string& name) mutable -> Ref<Resource> {
+                  const auto effect = effects.find(name);
                   if (!material) material = MakeParticleMaterial();
-                  return emitters ? MakeEffect(emitters, material) : nullptr;
+                  return effect != effects.end() ? MakeEffect(name, effect->second, material) : nullptr;
               });
-    AddLoader("Clips/", [files](const std::string& name) -> Ref<Resource> {
-        const DataNode clip = files(kShakes)[name];
-        return clip ? ReadObjectClip(name, clip) : nullptr;
+    AddLoader("Clips/", [shakes = ReadShakes(files(kShakes))](const std::string& name) -> Ref<Resource> {
+        const auto shake = shakes.find(name);
+        return shake != shakes.end() ? shake->second : nullptr;
     });
     // The loaders keep what the check reads, so the cast is parsed once.
     CheckCast(files);

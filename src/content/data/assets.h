@@ -1,9 +1,17 @@
 #pragma once
 
+#include <functional>
+
 #include "content/data/data_node.h"
 #include "platform/audio/sound_commands.h"
 #include "platform/graphics/material.h"
 #include "platform/ui/font.h"
+
+namespace lanternfall {
+/// Gives a JSON file of the asset folder, parsed: `Assets::Read`, or one that parses each file once for many
+/// readers.
+using ParsedFiles = std::function<DataNode(std::string_view path)>;
+}  // namespace lanternfall
 
 /// The baked asset folder. Paths are relative to it and may not leave it.
 namespace lanternfall::Assets {

@@ -135,6 +135,24 @@ private:
     std::vector<Level> open_;
 };
 
+/// Writes the steps from `node` down to `target` after `path`, as `DataNode::Place` shows them.
+bool FindPath(const Json& node, const void* target, std::string& path) {
+    if (&node == target) return true;
+    if (!node.is_structured()) return false;
+    const std::size_t before = path.size();
+    std::size_t index = 0;
+    for (const auto& member : node.items()) {
+        if (node.is_object()) {
+            path.append(path.empty() ? "" : ".").append(member.key());
+        } else {
+            path.append("[").append(std::to_string(index++)).append("]");
+        }
+        if (FindPath(member.value(), target, path)) return true;
+        path.resize(before);
+    }
+    return false;
+}
+
 /// Comments are allowed.
 void Read(std::string_view text, Reader& reader, const std::string& file) {
     try {
@@ -173,12 +191,15 @@ bool DataNode::IsText() const { return value_ && JsonOf(value_).is_string(); }
 bool DataNode::IsList() const { return value_ && JsonOf(value_).is_array(); }
 bool DataNode::IsObject() const { return value_ && JsonOf(value_).is_object(); }
 
-DataNode DataNode::Child(const void* value, const std::string& step, std::string key) const {
+DataNode DataNode::Child(const void* value, std::string_view step, std::string key) const {
     DataNode child;
     child.document_ = document_;
     child.value_ = value;
-    child.path_ = path_ + step;
     child.key_ = std::move(key);
+    if (!value) {
+        child.anchor_ = value_ ? value_ : anchor_;
+        child.rest_.append(value_ ? "" : rest_).append(step);
+    }
     return child;
 }
 
@@ -189,13 +210,13 @@ DataNode DataNode::operator[](std::string_view key) const {
         const auto found = JsonOf(value_).find(key);
         if (found != JsonOf(value_).end()) member = &*found;
     }
-    return Child(member, (path_.empty() ? "" : ".") + std::string(key), std::string(key));
+    return Child(member, member ? "" : "." + std::string(key), std::string(key));
 }
 
 DataNode DataNode::At(std::size_t index) const {
     if (value_ && !IsList()) Fail("a list");
     const Json* item = value_ && index < JsonOf(value_).size() ? &JsonOf(value_)[index] : nullptr;
-    return Child(item, std::string("[").append(std::to_string(index)).append("]"), {});
+    return Child(item, item ? "" : "[" + std::to_string(index) + "]", {});
 }
 
 std::vector<DataNode> DataNode::Items() const {
@@ -209,7 +230,7 @@ std::vector<DataNode> DataNode::Members() const {
     if (!IsObject()) Fail("an object");
     std::vector<DataNode> members;
     for (const auto& member : JsonOf(value_).items()) {
-        members.push_back(Child(&member.value(), (path_.empty() ? "" : ".") + member.key(), member.key()));
+        members.push_back(Child(&member.value(), "", member.key()));
     }
     return members;
 }
@@ -281,8 +302,12 @@ Color DataNode::Rgba() const {
 }
 
 std::string DataNode::Place() const {
+    std::string path;
+    const void* present = value_ ? value_ : anchor_;
+    if (document_ && present) FindPath(document_->Root, present, path);
+    if (!value_) path.append(path.empty() && rest_.starts_with('.') ? rest_.substr(1) : rest_);
     const std::string file = document_ ? document_->File : "(no file)";
-    return path_.empty() ? file : file + ": " + path_;
+    return path.empty() ? file : file + ": " + path;
 }
 
 void DataNode::Fail(std::string_view expected) const {

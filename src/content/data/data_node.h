@@ -78,6 +78,8 @@ public:
 
     /// "levels/level0.json: zones[1].fight"
     std::string Place() const;
+    /// The same for two nodes of one parsed document that stand for the same value; null for an absent node.
+    const void* Identity() const { return value_; }
     /// Throws "<place>: expected <expected>, found <the value>".
     [[noreturn]] void Fail(std::string_view expected) const;
     [[noreturn]] void FailOneOf(const std::vector<std::string_view>& names) const;
@@ -88,12 +90,15 @@ public:
 private:
     struct Document;
 
-    DataNode Child(const void* value, const std::string& step, std::string key) const;
+    DataNode Child(const void* value, std::string_view step, std::string key) const;
 
     std::shared_ptr<const Document> document_;
     /// The parser's own type, kept out of this header because it is slow to compile.
     const void* value_ = nullptr;
-    std::string path_;
+    /// For an absent node, the nearest present one above it and the steps from there, as `Place` writes them.
+    /// A present node's place is looked up only for an error, since readers step through thousands of nodes.
+    const void* anchor_ = nullptr;
+    std::string rest_;
     std::string key_;
 };
 

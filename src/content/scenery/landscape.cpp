@@ -19,7 +19,8 @@ Land ReadLand(const DataNode& data, const Place& place) {
 
 }  // namespace
 
-Landscape::Landscape(const DataNode& file) : Setting(std::make_shared<Place>(file)) {
+Landscape::Landscape(const DataNode& file, const PropSources& sources)
+    : Setting(std::make_shared<Place>(file, sources)) {
     for (const DataNode& land : file["lands"].Items()) Lands.push_back(ReadLand(land, *Setting));
     if (Lands.size() > kMostLands) file["lands"].Fail("at most 40 lands");
     for (const DataNode& line : file["lines"].Items()) {
@@ -46,7 +47,10 @@ void Landscape::AddProps(const DataNode& list, Vector2 origin) {
                         entry["turn"].Float(0),
                         ReadPropScale(entry["scale"]),
                         entry["y"] ? entry["y"].FloatIn(-30, 30) : 0,
-                        entry};
+                        entry,
+                        false,
+                        entry["name"].Text(""),
+                        entry["brief"].Bool(false)};
         for (int left = entry["count"] ? entry["count"].IntIn(1, 40) : 1; left > 0; --left) {
             Props.push_back(prop);
             if (left > 1) prop.At += ReadMapPoint(entry["step"]);
