@@ -120,6 +120,21 @@ std::vector<std::pair<std::string, std::string>> Assets::Glance(std::string_view
     return DataNode::Glance(ReadBytes(path), std::string(path), key, field);
 }
 
+std::size_t Assets::Fingerprint() {
+    std::vector<std::string> paths;
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(Folder(), error)) {
+        if (entry.is_regular_file(error)) paths.push_back(fs::relative(entry.path(), Folder(), error).string());
+    }
+    std::sort(paths.begin(), paths.end());
+    std::string all;
+    for (const std::string& path : paths) {
+        all.append(path).push_back('\0');
+        if (path.ends_with(".json")) all.append(ReadBytes(path)).push_back('\0');
+    }
+    return std::hash<std::string>{}(all);
+}
+
 std::vector<std::string> Assets::List(std::string_view folder, std::string_view ending) {
     std::vector<std::string> names;
     std::error_code error;

@@ -24,6 +24,9 @@ DataNode Read(std::string_view path);
 /// `DataNode::Glance` of a JSON file.
 std::vector<std::pair<std::string, std::string>> Glance(std::string_view path, std::string_view key,
                                                         std::string_view field);
+/// Changes with the name of any file of the folder and with the text of any data file, which is all that a
+/// check of the folder reads: pictures and sounds count by their names alone.
+std::size_t Fingerprint();
 /// The names, without ending and sorted, of a folder's files that end in `ending`.
 std::vector<std::string> List(std::string_view folder, std::string_view ending = ".json");
 
