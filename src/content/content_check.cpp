@@ -3,6 +3,9 @@
 #include <map>
 
 #include "content/cast/cast.h"
+#include "content/comics/comic_controls.h"
+#include "content/comics/comic_scene.h"
+#include "content/comics/tableau.h"
 #include "content/data/assets.h"
 #include "content/data/kept.h"
 #include "content/levels/level_plan.h"
@@ -89,26 +92,15 @@ void CheckLevel(const DataNode& entry, const PropSources& sources) {
     if (level["next"]) CheckSceneLink(level["next"]);
 }
 
-/// What each page of a comic shows: its set with the props of its stage, its light and props, and the
-/// characters of its cast with their clips. The pages of all comics return to a few sets, kept in `stages`.
-void CheckComic(const DataNode& entry, const PropSources& sources, std::map<std::string, Landscape>& stages) {
+/// Each page of a comic, as turning to it reads it, and the characters of its cast with their clips.
+void CheckComic(const DataNode& entry, const PropSources& sources) {
     const DataNode name = entry["script"];
     Assets::Require(name, "comics/", name.Text());
-    const ParsedFiles& files = sources.Files;
-    const Character::Files read = files;
-    for (const DataNode& page : files("comics/" + name.Text() + ".json")["pages"].Items()) {
-        const DataNode set = files("comics/sets.json")[page["set"].Text()];
-        if (!set) page["set"].Fail("a name from comics/sets.json");
-        if (!files("comics/lights.json")[page["light"].Text()])
-            page["light"].Fail("a name from comics/lights.json");
-        auto stage = stages.find(page["set"].Text());
-        if (stage == stages.end()) {
-            stage = stages.emplace(page["set"].Text(), ReadStage(set["stage"], sources)).first;
-            stage->second.Setting->Props.ReadEach();
-        }
-        Landscape shown = stage->second;
-        shown.AddProps(page["props"], {});
-        for (const DataNode& figure : page["cast"].Items()) CheckFigure(figure.At(0), figure.At(1), read);
+    const Character::Files files = sources.Files;
+    for (const DataNode& page : ReadComicScript(sources.Files("comics/" + name.Text() + ".json")).Items()) {
+        const ComicPage read = ReadComicPage(page, sources);
+        read.Stage.Setting->Props.ReadEach();
+        for (const ComicPage::Figure& figure : read.Cast) CheckFigure(figure.Who, figure.Clip, files);
     }
 }
 
@@ -120,6 +112,7 @@ void CheckComicControls(const ParsedFiles& files) {
         if (clip && !clips[part][clip])
             clips[part].FailToHave("the clip \"" + std::string(clip) + "\", which a comic's controls play");
     }
+    ReadComicClips(clips);
 }
 
 /// Every screen, as its scene will read it. The styles are read with each screen that uses them, and the
@@ -150,12 +143,11 @@ void CheckPlaces(const PropSources& sources) {
 
 void CheckScenes(const PropSources& sources) {
     const DataNode scenes = Assets::Read(kScenes);
-    std::map<std::string, Landscape> stages;
     for (const DataNode& entry : scenes.Items()) {
         if (entry["next"]) CheckSceneLink(entry["next"]);
         const std::string& kind = entry["kind"].Text();
         if (kind == "level") CheckLevel(entry, sources);
-        if (kind == "comic") CheckComic(entry, sources, stages);
+        if (kind == "comic") CheckComic(entry, sources);
     }
     CheckComicControls(sources.Files);
     const auto check = [&](std::string_view name) {
