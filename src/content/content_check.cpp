@@ -164,6 +164,7 @@ void CheckContent() {
     CheckAssetsOfCode();
     // Levels, stages and places share their files, and their props as far as they read them alike.
     const PropSources sources{.Files = Kept<DataNode>(&Assets::Read), .Reads = std::make_shared<PropReads>()};
+    ReadCast(sources.Files);
     CheckScenes(sources);
     CheckPlaces(sources);
     CheckScreens(sources);

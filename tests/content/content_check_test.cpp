@@ -199,6 +199,17 @@ TEST_F(ContentCheckTest, AValueThatWouldFailInPlayIsRefusedAtTheStart) {
          "effects/combat.json: Blood[1].faces", "one of camera, ground, velocity, tumble"},
         {"effects/combat.json", R"("spread": [5, 55])", R"("spread": [5, 55, 90])",
          "effects/combat.json: Blood[1].spread", "a number or a list of two numbers"},
+        // The cast, which the main menu builds.
+        {"characters/swordsman.json", R"("experience": 60)", R"("experience": "many")",
+         "characters/swordsman.json: experience", "a whole number"},
+        {"characters/bowman.json", R"("eyes": 15)", R"("eyes": 500)", "characters/bowman.json: eyes",
+         "a number from 1 to 100"},
+        {"clips/enemies.json", R"("peasantChop": {"speed": 1.1, "hit": 0.68)",
+         R"("peasantChop": {"speed": 1.1, "hit": "soon")", "clips/enemies.json: peasantChop.hit", "a number"},
+        {"poses/library.json", R"("lunge":   {"hips": [0, 0.7, 0.16])", R"("lunge":   {"hips": [0, 0.7])",
+         "poses/library.json: lunge.hips", "a list of three numbers"},
+        {"clips/player.json", R"("to": 0.36, "dust": 1.5})", R"("to": 0.36, "dust": "thick"})",
+         "clips/player.json: attackXXXXX.trail.dust", "a number"},
         // The pages of a comic, which are read as they are turned, and the clips of its controls.
         {"comics/morning.json", R"("look": [1.8, 1.4, 2.6], "lens": 30)",
          R"("look": [1.8, 1.4, 2.6], "lens": 120)", "comics/morning.json: pages[0].view.lens",

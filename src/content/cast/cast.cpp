@@ -1,5 +1,6 @@
 #include "content/cast/cast.h"
 
+#include <map>
 #include <set>
 
 #include "combatants/camera_behaviour.h"
@@ -183,6 +184,19 @@ void CheckFigure(const DataNode& character, const DataNode& clip, const Characte
         if (entry.Name == clip.Text()) return;
     }
     clip.Fail("a clip of " + character.Text() + " or a move of clips/acting.json");
+}
+
+void ReadCast(const Character::Files& files) {
+    std::map<std::string, Ref<const Character>> cast;
+    for (const std::string& name : Assets::List("characters")) {
+        if (name != "roster" && name != "parts") cast.emplace(name, Character::Read(name, files));
+    }
+    for (const DataNode& folder : files(kRoster).Members()) {
+        for (const DataNode& entry : folder.Members()) {
+            if (entry.IsText()) ReadFighterOf(*cast.at(entry.Text()));
+        }
+    }
+    ReadTrails(files(kPlayerMoves));
 }
 
 void PreloadCast() {

@@ -12,6 +12,9 @@ void InstallCast();
 /// Refuses a figure that a comic could not pose: a character without a file, or a clip that is neither among
 /// its own nor a move of clips/acting.json.
 void CheckFigure(const DataNode& character, const DataNode& clip, const Character::Files& files);
+/// Reads every character, with the values that its fighter takes from it, and the trails, as building them
+/// will: throws `DataError` for the first wrong value. Builds nothing.
+void ReadCast(const Character::Files& files);
 /// Builds every character now, which spares the first level a third of its loading time.
 void PreloadCast();
 
