@@ -61,6 +61,7 @@ void InstallContent(const std::string& assetFolder) {
     InstallScreenResources();
     InstallCast();
     InstallScenes();
+    CheckMedia();
     CheckContentOnce();
 }
 

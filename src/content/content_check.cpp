@@ -12,6 +12,7 @@
 #include "content/scenery/scenery.h"
 #include "content/screens/menu_backdrop.h"
 #include "content/screens/screen_layout.h"
+#include "content/screens/screen_scenes.h"
 #include "game/game.h"
 #include "platform/scene/scenes.h"
 
@@ -148,6 +149,9 @@ void CheckScenes(const PropSources& sources) {
         const std::string& kind = entry["kind"].Text();
         if (kind == "level") CheckLevel(entry, sources);
         if (kind == "comic") CheckComic(entry, sources);
+        if (kind == "splash") ReadSplashEntry(entry);
+        if (kind == "dialog test") ReadDialogPages(entry);
+        if (kind == "service test") ReadServiceStore(entry);
     }
     CheckComicControls(sources.Files);
     const auto check = [&](std::string_view name) {
@@ -159,6 +163,14 @@ void CheckScenes(const PropSources& sources) {
 }
 
 }  // namespace
+
+void CheckMedia() {
+    for (const std::string& name : Assets::List("pictures", ".png")) Assets::Picture(name);
+    for (const char* folder : {"sounds", "music"}) {
+        const std::string prefix = folder == std::string_view("sounds") ? "Sounds/" : "Music/";
+        for (const std::string& name : Assets::List(folder, ".ogg")) Resources::Load<AudioClip>(prefix + name);
+    }
+}
 
 void CheckContent() {
     CheckAssetsOfCode();

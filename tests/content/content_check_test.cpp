@@ -210,6 +210,10 @@ TEST_F(ContentCheckTest, AValueThatWouldFailInPlayIsRefusedAtTheStart) {
          "poses/library.json: lunge.hips", "a list of three numbers"},
         {"clips/player.json", R"("to": 0.36, "dust": 1.5})", R"("to": 0.36, "dust": "thick"})",
          "clips/player.json: attackXXXXX.trail.dust", "a number"},
+        // Pictures and sounds, whose headers are read as each is first loaded; and a splash screen's entry.
+        {"pictures/coin.png", "PNG", "PNH", "pictures/coin.png: header", "a PNG picture"},
+        {"sounds/bell.ogg", "vorbis", "vorbiz", "sounds/bell.ogg: header", "Ogg Vorbis"},
+        {"scenes.json", R"("fade": 0.4)", R"("fade": 0)", "scenes.json: [0].fade", "a number from 0.01 to 10"},
         // The pages of a comic, which are read as they are turned, and the clips of its controls.
         {"comics/morning.json", R"("look": [1.8, 1.4, 2.6], "lens": 30)",
          R"("look": [1.8, 1.4, 2.6], "lens": 120)", "comics/morning.json: pages[0].view.lens",
