@@ -174,8 +174,11 @@ void CheckMedia() {
 
 void CheckContent() {
     CheckAssetsOfCode();
-    // Levels, stages and places share their files, and their props as far as they read them alike.
-    const PropSources sources{.Files = Kept<DataNode>(&Assets::Read), .Reads = std::make_shared<PropReads>()};
+    // Levels, stages and places share their files, their props as far as they read them alike, and the places
+    // of the stages that several pages return to.
+    const PropSources sources{.Files = Kept<DataNode>(&Assets::Read),
+                              .Reads = std::make_shared<PropReads>(),
+                              .Places = std::make_shared<std::map<const void*, std::shared_ptr<Place>>>()};
     ReadCast(sources.Files);
     CheckScenes(sources);
     CheckPlaces(sources);

@@ -17,10 +17,16 @@ Land ReadLand(const DataNode& data, const Place& place) {
     return land;
 }
 
+std::shared_ptr<Place> PlaceOf(const DataNode& user, const PropSources& sources) {
+    if (!sources.Places) return std::make_shared<Place>(user, sources);
+    std::shared_ptr<Place>& place = (*sources.Places)[user.Identity()];
+    if (!place) place = std::make_shared<Place>(user, sources);
+    return place;
+}
+
 }  // namespace
 
-Landscape::Landscape(const DataNode& file, const PropSources& sources)
-    : Setting(std::make_shared<Place>(file, sources)) {
+Landscape::Landscape(const DataNode& file, const PropSources& sources) : Setting(PlaceOf(file, sources)) {
     for (const DataNode& land : file["lands"].Items()) Lands.push_back(ReadLand(land, *Setting));
     if (Lands.size() > kMostLands) file["lands"].Fail("at most 40 lands");
     for (const DataNode& line : file["lines"].Items()) {

@@ -75,10 +75,13 @@ struct PropReads {
     std::map<const void*, std::vector<Read>> Of;
 };
 
-/// What the readers of a place take their files from, and share their props with.
+/// What the readers of a place take their files from, and share with each other.
 struct PropSources {
     ParsedFiles Files = Assets::Read;
     std::shared_ptr<PropReads> Reads;
+    /// The place read for each entry that names one (its `DataNode::Identity`), which the pages of a comic that
+    /// return to a set share. Each page lights it anew, so this too serves a check, not the building of a page.
+    std::shared_ptr<std::map<const void*, std::shared_ptr<class Place>>> Places;
 };
 
 /// The props of some files. Each is built when it is first asked for.
