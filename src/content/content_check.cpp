@@ -94,14 +94,14 @@ void CheckLevel(const DataNode& entry, const PropSources& sources) {
 }
 
 /// Each page of a comic, as turning to it reads it, and the characters of its cast with their clips.
-void CheckComic(const DataNode& entry, const PropSources& sources) {
+void CheckComic(const DataNode& entry, const PropSources& sources, const ReadCharacters& cast) {
     const DataNode name = entry["script"];
     Assets::Require(name, "comics/", name.Text());
     const Character::Files files = sources.Files;
     for (const DataNode& page : ReadComicScript(sources.Files("comics/" + name.Text() + ".json")).Items()) {
         const ComicPage read = ReadComicPage(page, sources);
         read.Stage.Setting->Props.ReadEach();
-        for (const ComicPage::Figure& figure : read.Cast) CheckFigure(figure.Who, figure.Clip, files);
+        for (const ComicPage::Figure& figure : read.Cast) CheckFigure(figure.Who, figure.Clip, cast, files);
     }
 }
 
@@ -118,7 +118,7 @@ void CheckComicControls(const ParsedFiles& files) {
 
 /// Every screen, as its scene will read it. The styles are read with each screen that uses them, and the
 /// backdrop of the menu is a stage.
-void CheckScreens(const PropSources& sources) {
+void CheckScreens(const PropSources& sources, const ReadCharacters& cast) {
     const ParsedFiles& files = sources.Files;
     for (const std::string& name : Assets::List("screens")) {
         if (name == "styles") continue;
@@ -126,7 +126,7 @@ void CheckScreens(const PropSources& sources) {
             const MenuBackdrop backdrop = ReadMenuBackdrop(files("screens/menu_backdrop.json"), sources);
             backdrop.Stage.Setting->Props.ReadEach();
             for (const MenuBackdrop::Figure& figure : backdrop.Figures)
-                CheckFigure(figure.Who, figure.Clip, files);
+                CheckFigure(figure.Who, figure.Clip, cast, files);
             continue;
         }
         ReadScreen(files("screens/" + name + ".json"), files("screens/styles.json"));
@@ -142,13 +142,13 @@ void CheckPlaces(const PropSources& sources) {
     }
 }
 
-void CheckScenes(const PropSources& sources) {
+void CheckScenes(const PropSources& sources, const ReadCharacters& cast) {
     const DataNode scenes = Assets::Read(kScenes);
     for (const DataNode& entry : scenes.Items()) {
         if (entry["next"]) CheckSceneLink(entry["next"]);
         const std::string& kind = entry["kind"].Text();
         if (kind == "level") CheckLevel(entry, sources);
-        if (kind == "comic") CheckComic(entry, sources);
+        if (kind == "comic") CheckComic(entry, sources, cast);
         if (kind == "splash") ReadSplashEntry(entry);
         if (kind == "dialog test") ReadDialogPages(entry);
         if (kind == "service test") ReadServiceStore(entry);
@@ -179,10 +179,10 @@ void CheckContent() {
     const PropSources sources{.Files = Kept<DataNode>(&Assets::Read),
                               .Reads = std::make_shared<PropReads>(),
                               .Places = std::make_shared<std::map<const void*, std::shared_ptr<Place>>>()};
-    ReadCast(sources.Files);
-    CheckScenes(sources);
+    const ReadCharacters cast = ReadCast(sources.Files);
+    CheckScenes(sources, cast);
     CheckPlaces(sources);
-    CheckScreens(sources);
+    CheckScreens(sources, cast);
 }
 
 }  // namespace lanternfall

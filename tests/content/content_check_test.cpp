@@ -210,6 +210,8 @@ TEST_F(ContentCheckTest, AValueThatWouldFailInPlayIsRefusedAtTheStart) {
          "poses/library.json: lunge.hips", "a list of three numbers"},
         {"clips/player.json", R"("to": 0.36, "dust": 1.5})", R"("to": 0.36, "dust": "thick"})",
          "clips/player.json: attackXXXXX.trail.dust", "a number"},
+        {"clips/acting.json", R"("cower": {"wrap": "hold")", R"("cower": {"wrap": "forever")",
+         "clips/acting.json: cower.wrap", "one of"},
         // Pictures and sounds, whose headers are read as each is first loaded; and a splash screen's entry.
         {"pictures/coin.png", "PNG", "PNH", "pictures/coin.png: header", "a PNG picture"},
         {"sounds/bell.ogg", "vorbis", "vorbiz", "sounds/bell.ogg: header", "Ogg Vorbis"},

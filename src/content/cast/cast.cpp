@@ -177,17 +177,19 @@ void CheckCast(const Files& files) {
 
 }  // namespace
 
-void CheckFigure(const DataNode& character, const DataNode& clip, const Character::Files& files) {
+void CheckFigure(const DataNode& character, const DataNode& clip, const ReadCharacters& cast,
+                 const Character::Files& files) {
     const DataNode base = BaseOf(character, files);
-    if (files("clips/acting.json")[clip.Text()]) return;
     for (const Character::ClipEntry& entry : Character::ListClips(base["clips"], files)) {
         if (entry.Name == clip.Text()) return;
     }
-    clip.Fail("a clip of " + character.Text() + " or a move of clips/acting.json");
+    if (!files("clips/acting.json")[clip.Text()])
+        clip.Fail("a clip of " + character.Text() + " or a move of clips/acting.json");
+    cast.at(character.Text())->ReadMove("acting", clip.Text());
 }
 
-void ReadCast(const Character::Files& files) {
-    std::map<std::string, Ref<const Character>> cast;
+ReadCharacters ReadCast(const Character::Files& files) {
+    ReadCharacters cast;
     for (const std::string& name : Assets::List("characters")) {
         if (name != "roster" && name != "parts") cast.emplace(name, Character::Read(name, files));
     }
@@ -197,6 +199,7 @@ void ReadCast(const Character::Files& files) {
         }
     }
     ReadTrails(files(kPlayerMoves));
+    return cast;
 }
 
 void PreloadCast() {
