@@ -84,13 +84,14 @@ const Prop& PropLibrary::Get(const DataNode& name) {
 }
 
 const Prop& PropLibrary::Require(const std::string& name, const DataNode& asker) {
-    if (const auto built = built_.find(name); built != built_.end()) return built->second;
+    if (const auto built = built_.find(name); built != built_.end()) return *built->second;
     const auto source = sources_.find(name);
     if (source == sources_.end()) asker.Fail("a prop file of this place to have \"" + name + "\"");
-    return built_.emplace(name, Shared ? ReadShared(source->second) : Read(source->second)).first->second;
+    const auto read = Shared ? ReadShared(source->second) : std::make_shared<const Prop>(Read(source->second));
+    return *built_.emplace(name, read).first->second;
 }
 
-Prop PropLibrary::ReadShared(const DataNode& data) {
+std::shared_ptr<const Prop> PropLibrary::ReadShared(const DataNode& data) {
     std::vector<PropReads::Read>& reads = Shared->Of[data.Identity()];
     for (const PropReads::Read& read : reads) {
         if (Resolves(read)) return read.Model;
@@ -105,7 +106,7 @@ Prop PropLibrary::ReadShared(const DataNode& data) {
     } noting{*this};
     Colors.NoteNamesIn(&read.Colors);
     partsNoted_ = &read.Parts;
-    read.Model = Read(data);
+    read.Model = std::make_shared<const Prop>(Read(data));
     return reads.emplace_back(std::move(read)).Model;
 }
 

@@ -66,7 +66,7 @@ struct Prop {
 /// colours themselves may differ, so this serves a check that reads every level, not the building of one.
 struct PropReads {
     struct Read {
-        Prop Model;
+        std::shared_ptr<const Prop> Model;
         std::vector<std::string> Colors;
         /// Each with its entry, or null for none.
         std::vector<std::pair<std::string, const void*>> Parts;
@@ -107,13 +107,13 @@ private:
     MeshBuilder ReadParts(const DataNode& parts) const;
     Prop::Piece ReadPiece(const DataNode& data) const;
     Prop Read(const DataNode& data) const;
-    Prop ReadShared(const DataNode& data);
+    std::shared_ptr<const Prop> ReadShared(const DataNode& data);
     bool Resolves(const PropReads::Read& read) const;
 
     std::map<std::string, DataNode> sources_;
     /// While a shared read notes what it looks up.
     std::vector<std::pair<std::string, const void*>>* partsNoted_ = nullptr;
-    std::map<std::string, Prop> built_;
+    std::map<std::string, std::shared_ptr<const Prop>> built_;
 };
 
 /// The lit, vertex-coloured material of everything that is not merged into the scenery.
