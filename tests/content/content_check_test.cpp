@@ -171,6 +171,8 @@ TEST_F(ContentCheckTest, AValueThatWouldFailInPlayIsRefusedAtTheStart) {
          "places/gorge.json: sky.far", "a number from 18 to 1000"},
         {"places/gorge.json", R"("wind": [0.8, -0.6, -0.2])", R"("wind": [0.8, -0.6])",
          "places/gorge.json: weather.wind", "a list of three numbers"},
+        {"places/gorge.json", R"("defaults": {"area": "earth")", R"("defaults": {"area": "soil")",
+         "places/gorge.json: defaults.area", "one of"},
         // Props that no level places by hand are read too.
         {"props/road.json", R"("chest": {"role": "breakable", "money": 120)",
          R"("chest": {"role": "breakable", "money": 5000)", "props/road.json: props.chest.money",
@@ -179,6 +181,9 @@ TEST_F(ContentCheckTest, AValueThatWouldFailInPlayIsRefusedAtTheStart) {
          "props/road.json: props.barrel.role", "one of breakable, struck"},
         {"props/road.json", R"("radius": 4.6, "halo": 1.1)", R"("radius": "wide", "halo": 1.1)",
          "props/road.json: props.lantern_post.light.radius", "a number from 0.5 to 12"},
+        {"props/road.json", R"("lever": {"role": "lever", "sound": "lever", "entry": [0, -0.85])",
+         R"("lever": {"role": "lever", "sound": "lever", "entry": [0])", "props/road.json: props.lever.entry",
+         "a list of two numbers"},
         // Screens, which are read only with their scenes.
         {"screens/main_menu.json", R"({"picture": "title", "anchor": "top-left")",
          R"({"picture": "title", "anchor": "upper-left")",

@@ -21,9 +21,6 @@ void Open(std::string folder);
 bool Exists(std::string_view path);
 /// Reads and parses a JSON file anew.
 DataNode Read(std::string_view path);
-/// `DataNode::Glance` of a JSON file.
-std::vector<std::pair<std::string, std::string>> Glance(std::string_view path, std::string_view key,
-                                                        std::string_view field);
 /// Changes with the name of any file of the folder and with the text of any data file, which is all that a
 /// check of the folder reads: pictures and sounds count by their names alone.
 std::size_t Fingerprint();

@@ -28,12 +28,6 @@ class DataNode {
 public:
     /// Comments are allowed, and members keep their order. `file` is only used in errors.
     static DataNode Parse(std::string_view text, std::string file);
-    /// The members of `key` in the top object, each with the text of its own member `field` or else an empty
-    /// one, as a quick look into a large file that builds nothing. Refuses what `Parse` would.
-    static std::vector<std::pair<std::string, std::string>> Glance(std::string_view text,
-                                                                   const std::string& file,
-                                                                   std::string_view key,
-                                                                   std::string_view field);
 
     DataNode() = default;
     explicit operator bool() const { return value_ != nullptr; }
