@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size) {
         Camera& camera = SceneObject::Create("Camera").Add<Camera>();
         const std::vector<DataNode> pages = Assets::Read("comics/fuzzed.json")["pages"].Items();
         for (std::size_t i = 1; i < pages.size(); ++i) {
-            if (i >= known.size() || !known[i]) BuildTableau(pages[i], camera).Destroy();
+            if (i >= known.size() || !known[i]) BuildTableau(ReadComicPage(pages[i]), camera).Destroy();
         }
     });
     return 0;

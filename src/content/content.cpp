@@ -1,5 +1,7 @@
 #include "content/content.h"
 
+#include <optional>
+
 #include "content/cast/cast.h"
 #include "content/comics/comic_scene.h"
 #include "content/content_check.h"
@@ -41,6 +43,16 @@ void InstallScenes() {
     }
 }
 
+/// A host may install the same folder twice, first to refuse a wrong scene before it opens a window; the same
+/// files pass the same check, so the second time costs only the reading of their texts.
+void CheckContentOnce() {
+    static std::optional<std::size_t> passed;
+    const std::size_t files = Assets::Fingerprint();
+    if (passed == files) return;
+    CheckContent();
+    passed = files;
+}
+
 }  // namespace
 
 void InstallContent(const std::string& assetFolder) {
@@ -49,7 +61,8 @@ void InstallContent(const std::string& assetFolder) {
     InstallScreenResources();
     InstallCast();
     InstallScenes();
-    CheckContent();
+    CheckMedia();
+    CheckContentOnce();
 }
 
 }  // namespace lanternfall

@@ -4,9 +4,10 @@
 
 namespace lanternfall {
 
-/// Gives the running engine the game's settings, resources and scenes from a baked asset folder, and resolves
-/// every name that code or data will ask for later. Throws `DataError` for a damaged asset or a missing name;
-/// loading a scene can still refuse a level that breaks a rule of its own.
+/// Gives the running engine the game's settings, resources and scenes from a baked asset folder, resolves every
+/// name that code or data will ask for later and reads every value of its files. Throws `DataError` for a
+/// damaged asset or a missing name; loading a level can still refuse a prop that would hide the player, which
+/// only its built scenery shows.
 void InstallContent(const std::string& assetFolder);
 
 }  // namespace lanternfall

@@ -1,12 +1,18 @@
 #include "content/content_check.h"
 
-#include <functional>
 #include <map>
-#include <set>
 
 #include "content/cast/cast.h"
+#include "content/comics/comic_controls.h"
+#include "content/comics/comic_scene.h"
+#include "content/comics/tableau.h"
 #include "content/data/assets.h"
 #include "content/data/kept.h"
+#include "content/levels/level_plan.h"
+#include "content/scenery/scenery.h"
+#include "content/screens/menu_backdrop.h"
+#include "content/screens/screen_layout.h"
+#include "content/screens/screen_scenes.h"
 #include "game/game.h"
 #include "platform/scene/scenes.h"
 
@@ -37,11 +43,6 @@ constexpr AssetOfCode kAssetsOfCode[] = {
     {"pictures/", "dialog_frame"}, {"pictures/", "dialog_title"},
     {"fonts/", "text"}, {"fonts/", "title"},
 };
-
-/// The props that code builds in every level from the place's files: barriers and gates with their posts, the exit,
-/// teleports, levers and lifts.
-constexpr const char* kKitProps[] = {"barrier", "barrier_post", "gate",     "gate_post", "exit",
-                                     "teleport", "lever",       "lift",     "lift_track"};
 
 /// The clips of comics/clips.json that a comic's controls play by name, each in the part that holds it. The
 /// parts "forward" and "backward" shape the turns of every page.
@@ -79,135 +80,32 @@ void CheckMusic(const DataNode& asker, const std::string& piece) {
     Assets::Require(asker, "music/", piece, ".ogg");
 }
 
-/// The areas' music, each a piece or "none".
-void CheckAreaMusic(const DataNode& level) {
-    for (const DataNode& zone : level["zones"].Items()) {
-        for (const DataNode& area : zone.Items()) {
-            const DataNode music = area["music"];
-            if (music && music.Text() != "none") CheckMusic(music, music.Text());
-        }
-    }
-}
-
-/// The props of each file of props/, read once, for many places share them. Their sounds, which play when a
-/// prop is broken, struck or tripped, must be there.
-class PropNames {
-public:
-    const std::vector<std::string>& Of(const std::string& file) {
-        auto found = names_.find(file);
-        if (found == names_.end()) found = names_.emplace(file, Read("props/" + file + ".json")).first;
-        return found->second;
-    }
-
-private:
-    static std::vector<std::string> Read(const std::string& path) {
-        std::vector<std::string> names;
-        for (const auto& [name, sound] : Assets::Glance(path, "props", "sound")) {
-            if (!sound.empty() && !Assets::HasSound(sound)) {
-                throw DataError(path + ": props." + name + ".sound: expected a sound of sounds/, found \"" +
-                                sound + "\"");
-            }
-            names.push_back(name);
-        }
-        return names;
-    }
-
-    std::map<std::string, std::vector<std::string>> names_;
-};
-
-/// A file of the asset folder, parsed only once, for many levels share a place.
-using Files = std::function<DataNode(std::string_view)>;
-
-/// What a level or a comic's stage stands on.
-struct Setting {
-    DataNode Place;
-    /// Of its place's files and of the files that its "look" adds, and the look's own "models".
-    std::set<std::string> Props;
-};
-
-/// Checks the names in a list of props, each ["name", ...] or {"prop": "name", ...}.
-void CheckPropList(const DataNode& list, const Setting& setting) {
-    for (const DataNode& entry : list.Items()) {
-        const DataNode name = entry.IsList() ? entry.At(0) : entry["prop"];
-        if (!setting.Props.contains(name.Text())) name.Fail("a prop of the place's files");
-    }
-}
-
-/// The place of a level or stage, and its props, of which its place's styles (from places/common.json, its own
-/// file and the look) line the edges and scatter the land.
-Setting ReadSetting(const DataNode& user, const Files& files, PropNames& props) {
-    const DataNode name = user["place"];
-    Assets::Require(name, "places/", name.Text());
-    Setting setting{.Place = files("places/" + name.Text() + ".json")};
-    for (const DataNode& list : {setting.Place["props"], user["look"]["props"]}) {
-        for (const DataNode& file : list.Items()) {
-            Assets::Require(file, "props/", file.Text());
-            const std::vector<std::string>& names = props.Of(file.Text());
-            setting.Props.insert(names.begin(), names.end());
-        }
-    }
-    for (const DataNode& model : user["look"]["models"].Members()) setting.Props.insert(model.Key());
-    const auto check = [&](const DataNode& prop) {
-        if (prop && !setting.Props.contains(prop.Text())) prop.Fail("a prop of the place's files");
-    };
-    for (const DataNode& style : {files("places/common.json"), setting.Place, user["look"]}) {
-        for (const DataNode& edge : style["edges"].Members()) {
-            check(edge["post"]);
-            check(edge["span"]);
-            for (const DataNode& prop : edge["props"].Items()) check(prop);
-        }
-        for (const DataNode& rule : style["scatter"].Items()) {
-            for (const DataNode& prop : rule["props"].Items()) check(prop);
-        }
-    }
-    return setting;
-}
-
-/// What a level names beyond itself: its place with that place's music and props, the props that code builds
-/// in every level, its areas' music and props, and the next scene.
-void CheckLevel(const DataNode& entry, const Files& files, PropNames& props) {
+/// A level's own values, its place with that place's music and props, and the next scene.
+void CheckLevel(const DataNode& entry, const PropSources& sources) {
     const std::string& name = entry["name"].Text();
     Assets::Require(entry["name"], "levels/", name);
-    const DataNode level = Assets::Read("levels/" + name + ".json");
-    const Setting setting = ReadSetting(level, files, props);
-    const DataNode music = level["look"]["music"] ? level["look"]["music"] : setting.Place["music"];
+    const DataNode level = sources.Files("levels/" + name + ".json");
+    LevelPlan plan(level, sources);
+    plan.Land.Setting->Props.ReadEach();
+    const DataNode place = sources.Files("places/" + level["place"].Text() + ".json");
+    const DataNode music = level["look"]["music"] ? level["look"]["music"] : place["music"];
     for (const char* mood : {"_calm", "_action"}) CheckMusic(music, music.Text() + mood);
-    CheckAreaMusic(level);
-    for (const char* kit : kKitProps) {
-        if (!setting.Props.contains(kit))
-            level["place"].Fail("a place whose props have \"" + std::string(kit) +
-                                "\", which every level builds");
-    }
-    CheckPropList(level["props"], setting);
-    for (const DataNode& zone : level["zones"].Items()) {
-        for (const DataNode& area : zone.Items()) CheckPropList(area["props"], setting);
-    }
     if (level["next"]) CheckSceneLink(level["next"]);
 }
 
-/// What each page of a comic names: its set with the props of its stage, its light and props, and the
-/// characters of its cast with their clips. The pages of all comics return to a few sets, kept in `stages`.
-void CheckComic(const DataNode& entry, const Files& files, PropNames& props,
-                std::map<std::string, Setting>& stages) {
+/// Each page of a comic, as turning to it reads it, and the characters of its cast with their clips.
+void CheckComic(const DataNode& entry, const PropSources& sources, const ReadCharacters& cast) {
     const DataNode name = entry["script"];
     Assets::Require(name, "comics/", name.Text());
-    const Character::Files read = files;
-    for (const DataNode& page : files("comics/" + name.Text() + ".json")["pages"].Items()) {
-        const DataNode set = files("comics/sets.json")[page["set"].Text()];
-        if (!set) page["set"].Fail("a name from comics/sets.json");
-        if (!files("comics/lights.json")[page["light"].Text()])
-            page["light"].Fail("a name from comics/lights.json");
-        auto stage = stages.find(page["set"].Text());
-        if (stage == stages.end()) {
-            stage = stages.emplace(page["set"].Text(), ReadSetting(set["stage"], files, props)).first;
-            CheckPropList(set["stage"]["props"], stage->second);
-        }
-        CheckPropList(page["props"], stage->second);
-        for (const DataNode& figure : page["cast"].Items()) CheckFigure(figure.At(0), figure.At(1), read);
+    const Character::Files files = sources.Files;
+    for (const DataNode& page : ReadComicScript(sources.Files("comics/" + name.Text() + ".json")).Items()) {
+        const ComicPage read = ReadComicPage(page, sources);
+        read.Stage.Setting->Props.ReadEach();
+        for (const ComicPage::Figure& figure : read.Cast) CheckFigure(figure.Who, figure.Clip, cast, files);
     }
 }
 
-void CheckComicControls(const Files& files) {
+void CheckComicControls(const ParsedFiles& files) {
     const DataNode clips = files("comics/clips.json");
     for (const auto& [part, clip] : kComicControlClips) {
         if (!clips[part])
@@ -215,57 +113,47 @@ void CheckComicControls(const Files& files) {
         if (clip && !clips[part][clip])
             clips[part].FailToHave("the clip \"" + std::string(clip) + "\", which a comic's controls play");
     }
+    ReadComicClips(clips);
 }
 
-/// Calls `visit` with every member of the node's objects, however deep.
-void ForEachMember(const DataNode& node, const std::function<void(const DataNode&)>& visit) {
-    for (const DataNode& child : node.IsObject() ? node.Members() : node.Items()) {
-        if (node.IsObject()) visit(child);
-        if (child.IsObject() || child.IsList()) ForEachMember(child, visit);
+/// Every screen, as its scene will read it. The styles are read with each screen that uses them, and the
+/// backdrop of the menu is a stage.
+void CheckScreens(const PropSources& sources, const ReadCharacters& cast) {
+    const ParsedFiles& files = sources.Files;
+    for (const std::string& name : Assets::List("screens")) {
+        if (name == "styles") continue;
+        if (name == "menu_backdrop") {
+            const MenuBackdrop backdrop = ReadMenuBackdrop(files("screens/menu_backdrop.json"), sources);
+            backdrop.Stage.Setting->Props.ReadEach();
+            for (const MenuBackdrop::Figure& figure : backdrop.Figures)
+                CheckFigure(figure.Who, figure.Clip, cast, files);
+            continue;
+        }
+        ReadScreen(files("screens/" + name + ".json"), files("screens/styles.json"));
     }
 }
 
-bool IsParameter(const DataNode& value) { return value.IsText() && value.Text().starts_with('$'); }
-
-/// Every "picture" of a screen's elements is a file of pictures/. A style's "$name" stands for the value of
-/// that name in the "with" of each element that uses the style, which is then the picture.
-void CheckScreens() {
-    std::vector<DataNode> screens;
-    for (const std::string& name : Assets::List("screens"))
-        screens.push_back(Assets::Read("screens/" + name + ".json"));
-    std::set<std::string> parameters;
-    for (const DataNode& screen : screens) {
-        ForEachMember(screen, [&](const DataNode& member) {
-            if (member.Key() == "picture" && IsParameter(member)) parameters.insert(member.Text().substr(1));
-        });
-    }
-    const auto check = [](const DataNode& picture) {
-        if (picture.IsText() && !IsParameter(picture))
-            Assets::Require(picture, "pictures/", picture.Text(), ".png");
-    };
-    for (const DataNode& screen : screens) {
-        ForEachMember(screen, [&](const DataNode& member) {
-            if (member.Key() == "picture") check(member);
-            if (member.Key() != "with") return;
-            for (const DataNode& value : member.Members()) {
-                if (parameters.contains(value.Key())) check(value);
-            }
-        });
+/// Every place on its own, also one that no level uses yet, with every prop of its files.
+void CheckPlaces(const PropSources& sources) {
+    for (const std::string& name : Assets::List("places")) {
+        if (name == "common") continue;
+        const std::string path = "places/" + name + ".json";
+        Place(DataNode::Parse(R"({"place": ")" + name + R"("})", path), sources).Props.ReadEach();
     }
 }
 
-void CheckScenes() {
+void CheckScenes(const PropSources& sources, const ReadCharacters& cast) {
     const DataNode scenes = Assets::Read(kScenes);
-    const Files files = Kept<DataNode>(&Assets::Read);
-    PropNames props;
-    std::map<std::string, Setting> stages;
     for (const DataNode& entry : scenes.Items()) {
         if (entry["next"]) CheckSceneLink(entry["next"]);
         const std::string& kind = entry["kind"].Text();
-        if (kind == "level") CheckLevel(entry, files, props);
-        if (kind == "comic") CheckComic(entry, files, props, stages);
+        if (kind == "level") CheckLevel(entry, sources);
+        if (kind == "comic") CheckComic(entry, sources, cast);
+        if (kind == "splash") ReadSplashEntry(entry);
+        if (kind == "dialog test") ReadDialogPages(entry);
+        if (kind == "service test") ReadServiceStore(entry);
     }
-    CheckComicControls(files);
+    CheckComicControls(sources.Files);
     const auto check = [&](std::string_view name) {
         if (Scenes::IndexOf(name) < 0)
             scenes.FailToHave("a scene \"" + std::string(name) + "\", which the game loads by that name");
@@ -276,10 +164,25 @@ void CheckScenes() {
 
 }  // namespace
 
+void CheckMedia() {
+    for (const std::string& name : Assets::List("pictures", ".png")) Assets::Picture(name);
+    for (const char* folder : {"sounds", "music"}) {
+        const std::string prefix = folder == std::string_view("sounds") ? "Sounds/" : "Music/";
+        for (const std::string& name : Assets::List(folder, ".ogg")) Resources::Load<AudioClip>(prefix + name);
+    }
+}
+
 void CheckContent() {
     CheckAssetsOfCode();
-    CheckScenes();
-    CheckScreens();
+    // Levels, stages and places share their files, their props as far as they read them alike, and the places
+    // of the stages that several pages return to.
+    const PropSources sources{.Files = Kept<DataNode>(&Assets::Read),
+                              .Reads = std::make_shared<PropReads>(),
+                              .Places = std::make_shared<std::map<const void*, std::shared_ptr<Place>>>()};
+    const ReadCharacters cast = ReadCast(sources.Files);
+    CheckScenes(sources, cast);
+    CheckPlaces(sources);
+    CheckScreens(sources, cast);
 }
 
 }  // namespace lanternfall

@@ -2,10 +2,15 @@
 
 namespace lanternfall {
 
-/// Resolves every name beyond the cast's that code or the data will ask for once the game runs: music, sounds,
-/// pictures and fonts, the props of each level and of every place's kit, and the links between scenes. It reads
-/// the files but builds nothing, so that the game can refuse a damaged asset before it starts and then run
-/// without checks. Throws `DataError` for the first name that is missing.
+/// Reads the header of every picture, sound and piece of music, as its first load will. Throws `DataError` for
+/// the first that the host would refuse.
+void CheckMedia();
+
+/// Resolves every name beyond the cast's that code or the data will ask for once the game runs (music, sounds,
+/// pictures and fonts, props and the links between scenes) and reads every value of the data files with the
+/// readers that play uses: every character, level, place, prop, comic page, screen and scene entry. It builds
+/// nothing, so that the game can refuse a damaged asset before it starts and then run without checks. It reads
+/// only the names of the other files and the texts of the data files. Throws `DataError` for the first fault.
 void CheckContent();
 
 }  // namespace lanternfall

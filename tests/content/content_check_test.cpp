@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <span>
 
 #include "content/content.h"
 #include "content/data/data_node.h"
@@ -45,6 +46,23 @@ public:
         InstallContent(copy_->Path("assets"));
     }
 
+    /// A damage of one file, and the place and the expectation that the error must name.
+    struct Fault {
+        const char* File;
+        const char* Before;
+        const char* After;
+        const char* Place;
+        const char* Expected;
+    };
+
+    void ExpectEachRefused(std::span<const Fault> faults) {
+        for (const Fault& fault : faults) {
+            EXPECT_THAT([&] { InstallDamaged(fault.File, fault.Before, fault.After); },
+                        ThrowsMessage<DataError>(AllOf(HasSubstr(fault.Place), HasSubstr(fault.Expected))))
+                << fault.File << ": " << (fault.After ? fault.After : "removed");
+        }
+    }
+
     static inline TemporaryFolder* copy_ = nullptr;
 };
 
@@ -54,13 +72,7 @@ TEST_F(ContentCheckTest, TheUndamagedCopyIsAccepted) {
 }
 
 TEST_F(ContentCheckTest, ANameThatWouldFailInPlayIsRefusedAtTheStart) {
-    const struct {
-        const char* File;
-        const char* Before;
-        const char* After;
-        const char* Place;
-        const char* Expected;
-    } cases[] = {
+    const Fault cases[] = {
         // A second member of one name hides the first.
         {"effects/shakes.json", R"("shakeCombo3")", R"("shakeCombo1")", "effects/shakes.json: shakeCombo1",
          "each name once"},
@@ -135,11 +147,96 @@ TEST_F(ContentCheckTest, ANameThatWouldFailInPlayIsRefusedAtTheStart) {
         {"levels/level00.json", R"("place": "terraces")", R"("place": "paddies")", "levels/level00.json: place",
          "places/paddies.json"},
     };
-    for (const auto& fault : cases) {
-        EXPECT_THAT([&] { InstallDamaged(fault.File, fault.Before, fault.After); },
-                    ThrowsMessage<DataError>(AllOf(HasSubstr(fault.Place), HasSubstr(fault.Expected))))
-            << fault.File << ": " << (fault.After ? fault.After : "removed");
-    }
+    ExpectEachRefused(cases);
+}
+
+TEST_F(ContentCheckTest, AValueThatWouldFailInPlayIsRefusedAtTheStart) {
+    const Fault cases[] = {
+        // The values of a level that only the building of its scene used to read.
+        {"levels/level0.json", R"({"type": "peasant", "from": "hard"})",
+         R"({"type": "peasant", "from": "harder"})", "levels/level0.json: zones[0][1].fight.enemies[1].from",
+         "one of easy, normal, hard"},
+        {"levels/level02a4.json", R"({"t": 1.6, "look": [18, 91])", R"({"t": "later", "look": [18, 91])",
+         "levels/level02a4.json: zones[3][0].props[0].cutscene[1].t", "a number from"},
+        {"levels/level02a4.json", R"({"t": 1.6, "look": [18, 91])", R"({"t": 9, "look": [18, 91])",
+         "levels/level02a4.json: zones[3][0].props[0].cutscene[1].t", "a number from 0.1 to 8"},
+        {"levels/level02a4.json", R"("from": [0, 10, -17])", R"("from": [0, 10])",
+         "levels/level02a4.json: zones[3][0].props[0].cutscene[1].from", "a list of three numbers"},
+        {"levels/level0.json", R"("shows": ["sparks"])", R"("shows": ["smoke"])",
+         "levels/level0.json: zones[1][0].props[0].shows[0]", "the \"name\" of a prop"},
+        // A place's sky and weather, which only a scene's camera and its drift used.
+        {"places/gorge.json", R"("height": 40,)", R"("height": "high",)", "places/gorge.json: sky.height",
+         "a number from 20 to 90"},
+        {"places/gorge.json", R"("near": 17, "far": 54)", R"("near": 17, "far": 5)",
+         "places/gorge.json: sky.far", "a number from 18 to 1000"},
+        {"places/gorge.json", R"("wind": [0.8, -0.6, -0.2])", R"("wind": [0.8, -0.6])",
+         "places/gorge.json: weather.wind", "a list of three numbers"},
+        {"places/gorge.json", R"("defaults": {"area": "earth")", R"("defaults": {"area": "soil")",
+         "places/gorge.json: defaults.area", "one of"},
+        // Props that no level places by hand are read too.
+        {"props/road.json", R"("chest": {"role": "breakable", "money": 120)",
+         R"("chest": {"role": "breakable", "money": 5000)", "props/road.json: props.chest.money",
+         "a whole number from 0 to 1000"},
+        {"props/road.json", R"("barrel": {"role": "breakable")", R"("barrel": {"role": "brittle")",
+         "props/road.json: props.barrel.role", "one of breakable, struck"},
+        {"props/road.json", R"("radius": 4.6, "halo": 1.1)", R"("radius": "wide", "halo": 1.1)",
+         "props/road.json: props.lantern_post.light.radius", "a number from 0.5 to 12"},
+        {"props/road.json", R"("lever": {"role": "lever", "sound": "lever", "entry": [0, -0.85])",
+         R"("lever": {"role": "lever", "sound": "lever", "entry": [0])", "props/road.json: props.lever.entry",
+         "a list of two numbers"},
+        // Screens, which are read only with their scenes.
+        {"screens/main_menu.json", R"({"picture": "title", "anchor": "top-left")",
+         R"({"picture": "title", "anchor": "upper-left")",
+         "screens/main_menu.json: children[0].children[1].children[0].anchor", "top-left"},
+        {"screens/main_menu.json", R"("size": [620, 223])", R"("size": [620])",
+         "screens/main_menu.json: children[0].children[1].children[0].size", "a list of two numbers"},
+        {"screens/main_menu.json", R"("color": "faded", "height": 24)",
+         R"("color": "faded", "height": "small")",
+         "screens/main_menu.json: children[5].children[0].children[4].height", "a number"},
+        {"screens/menu_backdrop.json", R"("angle": 38)", R"("angle": 120)",
+         "screens/menu_backdrop.json: view.angle", "a number from 10 to 90"},
+        // Effects, which are built when a blow first shows one.
+        {"effects/combat.json", R"("burst": 12)", R"("burst": "many")", "effects/combat.json: Blood[1].burst",
+         "a whole number from 0 to 100"},
+        {"effects/combat.json", R"("life": 0.25)", R"("life": 0)", "effects/combat.json: Blood[0].life",
+         "a number from 0.02 to 10"},
+        {"effects/combat.json", R"("faces": "velocity")", R"("faces": "speed")",
+         "effects/combat.json: Blood[1].faces", "one of camera, ground, velocity, tumble"},
+        {"effects/combat.json", R"("spread": [5, 55])", R"("spread": [5, 55, 90])",
+         "effects/combat.json: Blood[1].spread", "a number or a list of two numbers"},
+        // The cast, which the main menu builds.
+        {"characters/swordsman.json", R"("experience": 60)", R"("experience": "many")",
+         "characters/swordsman.json: experience", "a whole number"},
+        {"characters/bowman.json", R"("eyes": 15)", R"("eyes": 500)", "characters/bowman.json: eyes",
+         "a number from 1 to 100"},
+        {"clips/enemies.json", R"("peasantChop": {"speed": 1.1, "hit": 0.68)",
+         R"("peasantChop": {"speed": 1.1, "hit": "soon")", "clips/enemies.json: peasantChop.hit", "a number"},
+        {"poses/library.json", R"("lunge":   {"hips": [0, 0.7, 0.16])", R"("lunge":   {"hips": [0, 0.7])",
+         "poses/library.json: lunge.hips", "a list of three numbers"},
+        {"clips/player.json", R"("to": 0.36, "dust": 1.5})", R"("to": 0.36, "dust": "thick"})",
+         "clips/player.json: attackXXXXX.trail.dust", "a number"},
+        {"clips/acting.json", R"("cower": {"wrap": "hold")", R"("cower": {"wrap": "forever")",
+         "clips/acting.json: cower.wrap", "one of"},
+        // Pictures and sounds, whose headers are read as each is first loaded; and a splash screen's entry.
+        {"pictures/coin.png", "PNG", "PNH", "pictures/coin.png: header", "a PNG picture"},
+        {"sounds/bell.ogg", "vorbis", "vorbiz", "sounds/bell.ogg: header", "Ogg Vorbis"},
+        {"scenes.json", R"("fade": 0.4)", R"("fade": 0)", "scenes.json: [0].fade", "a number from 0.01 to 10"},
+        // The pages of a comic, which are read as they are turned, and the clips of its controls.
+        {"comics/morning.json", R"("look": [1.8, 1.4, 2.6], "lens": 30)",
+         R"("look": [1.8, 1.4, 2.6], "lens": 120)", "comics/morning.json: pages[0].view.lens",
+         "a number from 8 to 70"},
+        {"comics/fortress.json", R"({"lantern": 1.2})", R"({"lantern": "bright"})",
+         "comics/fortress.json: pages[0].cast[0][5].lantern", "a number"},
+        {"comics/lights.json", R"("stars": 420)", R"("stars": "many")", "comics/lights.json: night.stars",
+         "a whole number from 0 to 2000"},
+        {"comics/clips.json", R"({"t": 0.5, "at": [-1950, 0, 0], "ease": "in"})",
+         R"({"t": 0.5, "at": [-1950, 0, 0], "ease": "sudden"})",
+         "comics/clips.json: background.ComixOpen.tracks.Leaf[1].ease", "one of"},
+        {"effects/shakes.json", R"({"t": 0.03, "at": [0.04, -0.08, 0.08]})",
+         R"({"t": 0.03, "at": [0.04, -0.08]})", "effects/shakes.json: shakeCombo1.tracks.[1].at",
+         "a list of three numbers"},
+    };
+    ExpectEachRefused(cases);
 }
 
 }  // namespace

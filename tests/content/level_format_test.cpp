@@ -52,7 +52,7 @@ TEST_F(LevelFormatTest, RefusesALevelThatBreaksARule) {
         const char* Place;
         const char* Expected;
     } cases[] = {
-        {R"("gorge")", R"("moon")", "place", "a file in places/"},
+        {R"("gorge")", R"("moon")", "place", "places/moon.json"},
         {R"(["barrel")", R"(["barel")", "zones[0][0].props[1][0]", "barel"},
         {"3 swordsman", "3 ninja", "rounds[1][0]", "two_swords"},
         {R"("opens": "yard")", R"("opens": "garden")", "props[0].opens", "yard"},

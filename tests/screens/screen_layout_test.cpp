@@ -38,7 +38,7 @@ TEST_F(ScreenLayoutTest, AFaultNamesTheFileThePlaceAndWhatWasExpected) {
         const char *Element, *Place, *Expected;
     } cases[] = {{R"({"children": [{"use": "lable"}]})", "screen.json: children[0].use", "label"},
                  {R"({"children": [{"sise": [1, 2]}]})", "screen.json: children[0]", "size"},
-                 {R"({"picture": "unpainted"})", "screen.json: picture", "the name of a picture"},
+                 {R"({"picture": "unpainted"})", "screen.json: picture", "pictures/unpainted.png"},
                  {R"({"tint": "mauve"})", "screen.json: tint", "red"},
                  {R"({"anchor": "middle"})", "screen.json: anchor", "center"},
                  {R"({"click": "og"})", "screen.json: click", "go"},

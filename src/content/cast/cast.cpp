@@ -1,5 +1,6 @@
 #include "content/cast/cast.h"
 
+#include <map>
 #include <set>
 
 #include "combatants/camera_behaviour.h"
@@ -57,6 +58,12 @@ Ref<Resource> MakeArrow() {
             renderer.Mesh = mesh;
             renderer.Material = material;
         });
+}
+
+std::map<std::string, Ref<AnimationClip>> ReadShakes(const DataNode& file) {
+    std::map<std::string, Ref<AnimationClip>> shakes;
+    for (const DataNode& clip : file.Members()) shakes.emplace(clip.Key(), ReadObjectClip(clip.Key(), clip));
+    return shakes;
 }
 
 // What follows resolves names as the loaders above will, from the files alone, so that the game can refuse a
@@ -170,13 +177,29 @@ void CheckCast(const Files& files) {
 
 }  // namespace
 
-void CheckFigure(const DataNode& character, const DataNode& clip, const Character::Files& files) {
+void CheckFigure(const DataNode& character, const DataNode& clip, const ReadCharacters& cast,
+                 const Character::Files& files) {
     const DataNode base = BaseOf(character, files);
-    if (files("clips/acting.json")[clip.Text()]) return;
     for (const Character::ClipEntry& entry : Character::ListClips(base["clips"], files)) {
         if (entry.Name == clip.Text()) return;
     }
-    clip.Fail("a clip of " + character.Text() + " or a move of clips/acting.json");
+    if (!files("clips/acting.json")[clip.Text()])
+        clip.Fail("a clip of " + character.Text() + " or a move of clips/acting.json");
+    cast.at(character.Text())->ReadMove("acting", clip.Text());
+}
+
+ReadCharacters ReadCast(const Character::Files& files) {
+    ReadCharacters cast;
+    for (const std::string& name : Assets::List("characters")) {
+        if (name != "roster" && name != "parts") cast.emplace(name, Character::Read(name, files));
+    }
+    for (const DataNode& folder : files(kRoster).Members()) {
+        for (const DataNode& entry : folder.Members()) {
+            if (entry.IsText()) ReadFighterOf(*cast.at(entry.Text()));
+        }
+    }
+    ReadTrails(files(kPlayerMoves));
+    return cast;
 }
 
 void PreloadCast() {
@@ -199,15 +222,17 @@ void InstallCast() {
         return name == "combo01" ? MakeTrails(*Character::Named(kTrailsOwner), files(kPlayerMoves)) : nullptr;
     });
     AddLoader("Arrow", [](const std::string& rest) { return rest.empty() ? MakeArrow() : nullptr; });
+    // Effects and shakes are small, so they are read whole now and kept.
     AddLoader("Effects/",
-              [files, material = Ref<const Material>()](const std::string& name) mutable -> Ref<Resource> {
-                  const DataNode emitters = files(kEffects)[name];
+              [effects = ReadEffects(files(kEffects)),
+               material = Ref<const Material>()](const std::string& name) mutable -> Ref<Resource> {
+                  const auto effect = effects.find(name);
                   if (!material) material = MakeParticleMaterial();
-                  return emitters ? MakeEffect(emitters, material) : nullptr;
+                  return effect != effects.end() ? MakeEffect(name, effect->second, material) : nullptr;
               });
-    AddLoader("Clips/", [files](const std::string& name) -> Ref<Resource> {
-        const DataNode clip = files(kShakes)[name];
-        return clip ? ReadObjectClip(name, clip) : nullptr;
+    AddLoader("Clips/", [shakes = ReadShakes(files(kShakes))](const std::string& name) -> Ref<Resource> {
+        const auto shake = shakes.find(name);
+        return shake != shakes.end() ? shake->second : nullptr;
     });
     // The loaders keep what the check reads, so the cast is parsed once.
     CheckCast(files);

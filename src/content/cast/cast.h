@@ -9,9 +9,16 @@ namespace lanternfall {
 /// trail, sound, effect and camera shake that code or the roster will ask the cast for is resolved now, from
 /// the files alone: throws `DataError` for the first that is missing.
 void InstallCast();
+/// Every character of characters/, read but not built, by name.
+using ReadCharacters = std::map<std::string, Ref<const Character>>;
+
+/// Reads every character, with the values that its fighter takes from it, and the trails, as building them
+/// will: throws `DataError` for the first wrong value. Builds nothing.
+ReadCharacters ReadCast(const Character::Files& files);
 /// Refuses a figure that a comic could not pose: a character without a file, or a clip that is neither among
-/// its own nor a move of clips/acting.json.
-void CheckFigure(const DataNode& character, const DataNode& clip, const Character::Files& files);
+/// its own nor a move of clips/acting.json; reads the move, fitted to the character, in the latter case.
+void CheckFigure(const DataNode& character, const DataNode& clip, const ReadCharacters& cast,
+                 const Character::Files& files);
 /// Builds every character now, which spares the first level a third of its loading time.
 void PreloadCast();
 

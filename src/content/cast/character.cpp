@@ -11,7 +11,13 @@ std::string ClipsPath(const std::string& file) { return "clips/" + file + ".json
 
 }  // namespace
 
-Character::Character(const std::string& name, Files files) : files_(std::move(files)) {
+Character::Character(const std::string& name, Files files) : Character(name, std::move(files), true) {}
+
+Ref<const Character> Character::Read(const std::string& name, Files files) {
+    return Ref<const Character>(new Character(name, std::move(files), false));
+}
+
+Character::Character(const std::string& name, Files files, bool build) : files_(std::move(files)) {
     own_ = base_ = files_("characters/" + name + ".json");
     if (own_["like"]) {
         own_.AllowOnly({"like", "experience", "colors", "tuning"});
@@ -23,8 +29,13 @@ Character::Character(const std::string& name, Files files) : files_(std::move(fi
 
     Rig = Rig::Read(base_["build"]);
     Parts = ReadSolids(base_["parts"]);
+    const Move stand = ReadMove("acting", "stand");
+    if (!build) {
+        ReadRest();
+        return;
+    }
     Mesh = Parts.BuildSkinned();
-    Skeleton = Rig::MakeSkeleton(ReadMove("acting", "stand").JointsAt(0));
+    Skeleton = Rig::MakeSkeleton(stand.JointsAt(0));
     if (own_["like"]) {
         const Ref<const Character> model = Named(own_["like"].Text());
         Clips = model->Clips;
@@ -32,6 +43,14 @@ Character::Character(const std::string& name, Files files) : files_(std::move(fi
     } else {
         BakeClips();
     }
+}
+
+// The library's parts that no part uses, such as the bowman's arrow, and the moves of the clips, which only the
+// baking of the clips would read otherwise.
+void Character::ReadRest() const {
+    for (const DataNode& part : base_["library"].Members()) ReadSolids(part);
+    if (own_["like"]) return;
+    for (const ClipEntry& entry : ListClips(base_["clips"], files_)) ReadMove(entry.File, entry.Move);
 }
 
 Ref<const Character> Character::Named(std::string_view name) {

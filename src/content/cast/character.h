@@ -24,6 +24,9 @@ public:
     };
 
     Character(const std::string& name, Files files);
+    /// Reads all that the character would be built from, also what is only read as it is used, and builds
+    /// nothing: its parts, its library and the moves of its clips. Throws `DataError` as building would.
+    static Ref<const Character> Read(const std::string& name, Files files);
     /// The clips that a character's "clips" names, in its order. Refuses a move that its file lacks.
     static std::vector<ClipEntry> ListClips(const DataNode& clips, const Files& files);
     /// Throws for an unknown name.
@@ -50,6 +53,8 @@ public:
     std::map<std::string, float> HitTimes;
 
 private:
+    Character(const std::string& name, Files files, bool build);
+    void ReadRest() const;
     void BakeClips();
     void BakeClip(const ClipEntry& entry);
 

@@ -122,6 +122,8 @@ void AddBody(SceneObject& root, Vector2 size) {
 
 std::vector<std::string> ClipsOfKind(const DataNode& kind) { return KindOf(kind).Clips(); }
 
+void ReadFighterOf(const Character& character) { ReadFighter(character); }
+
 Ref<Template> MakeFighter(std::string name, const Ref<const Character>& character) {
     return std::make_shared<Template>(std::move(name),
                                       [character, fighter = ReadFighter(*character)](SceneObject& root) {

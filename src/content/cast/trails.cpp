@@ -32,12 +32,11 @@ struct Trail {
 };
 
 /// Relative to where the body is when the blow lands, for that is when the game places the trail.
-std::vector<Stroke> BladePath(const Move& move, const DataNode& trail) {
+std::vector<Stroke> BladePath(const Move& move, const TrailShape& trail) {
     const float landed = move.TravelAt(move.HitTime().value_or(0));
     std::vector<Stroke> path;
     for (int i = 0; i <= kPathSamples; ++i) {
-        const float time =
-            Lerp(trail["from"].Float(), trail["to"].Float(), static_cast<float>(i) / kPathSamples);
+        const float time = Lerp(trail.From, trail.To, static_cast<float>(i) / kPathSamples);
         const JointPose hand = move.JointsAt(time)[Joint::kHandR];
         const Vector3 hilt = hand.Position + Vector3{0, 0, move.TravelAt(time) - landed} - kRigOffset;
         const Vector3 tip = hilt + hand.Rotation * Vector3{0, kBladeLength, 0};
@@ -134,15 +133,23 @@ SceneObject& AddGhost(SceneObject& parent, std::string name, Ref<const Mesh> mes
 
 }  // namespace
 
-Ref<Template> MakeTrails(const Character& player, const DataNode& moves) {
-    std::vector<Trail> trails;
+std::vector<TrailShape> ReadTrails(const DataNode& moves) {
+    std::vector<TrailShape> trails;
     for (const DataNode& move : moves.Members()) {
         const DataNode trail = move["trail"];
         if (!trail) continue;
         trail.AllowOnly({"name", "from", "to", "dust"});
-        trails.push_back(
-            {trail["name"].Text(), CrescentMesh(BladePath(player.ReadMove("player", move.Key()), trail)), {}});
+        trails.push_back({trail["name"].Text(), move.Key(), trail["from"].Float(), trail["to"].Float()});
         if (trail["dust"]) trails.back().Dust = trail["dust"].Float();
+    }
+    return trails;
+}
+
+Ref<Template> MakeTrails(const Character& player, const DataNode& moves) {
+    std::vector<Trail> trails;
+    for (const TrailShape& shape : ReadTrails(moves)) {
+        trails.push_back(
+            {shape.Name, CrescentMesh(BladePath(player.ReadMove("player", shape.Move), shape)), shape.Dust});
     }
     return std::make_shared<Template>(
         "trails_combo01", [trails, dustMesh = DustMesh(), dustClip = DustClip()](SceneObject& rig) {

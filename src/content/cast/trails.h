@@ -10,4 +10,15 @@ namespace lanternfall {
 /// covers; "dust" adds a ring of it that many metres ahead.
 Ref<Template> MakeTrails(const Character& player, const DataNode& moves);
 
+/// A trail of a move, read.
+struct TrailShape {
+    std::string Name;
+    std::string Move;
+    float From = 0;
+    float To = 0;
+    std::optional<float> Dust;
+};
+
+std::vector<TrailShape> ReadTrails(const DataNode& moves);
+
 }  // namespace lanternfall

@@ -49,30 +49,36 @@ SceneObject& AddCard(SceneObject& parent, std::string name, std::string_view pic
     return card;
 }
 
+/// A copy of its own for each player, under another name.
+Ref<AnimationClip> Renamed(const AnimationClip& clip, std::string name) {
+    auto copy = std::make_shared<AnimationClip>(clip);
+    copy->Name = std::move(name);
+    return copy;
+}
+
 /// An object that can play the clips, the first of them by default.
-SceneObject& CreateAnimated(std::string name, Vector2 at, const DataNode& clips = {}) {
+SceneObject& CreateAnimated(std::string name, Vector2 at, const std::vector<Ref<AnimationClip>>& clips = {}) {
     SceneObject& object = SceneObject::Create(std::move(name));
     object.GetTransform().SetPosition({at.x, at.y, 0});
     auto& animation = object.Add<Animation>();
-    for (const DataNode& clip : clips.Members()) animation.AddClip(ReadObjectClip(clip.Key(), clip));
+    for (const Ref<AnimationClip>& clip : clips) animation.AddClip(Renamed(*clip, clip->Name));
     return object;
 }
 
-SceneObject& CreateBackground(const DataNode& clips) {
-    SceneObject& background = CreateAnimated("Background", {0, 410}, clips["background"]);
+SceneObject& CreateBackground(const ComicClips& clips) {
+    SceneObject& background = CreateAnimated("Background", {0, 410}, clips.Parts.at("background"));
     AddCard(background, "Leaf", "comic_leaf", {2400, 620});
     background.CreateChild("Cue");
     auto& animation = *background.Get<Animation>();
-    for (const char* name : ComixLevel::AnimForward) animation.AddClip(ReadObjectClip(name, clips["forward"]));
-    for (const char* name : ComixLevel::AnimBackward)
-        animation.AddClip(ReadObjectClip(name, clips["backward"]));
-    animation.AddClip(ReadObjectClip("ComixRewind", clips["backward"]));
+    for (const char* name : ComixLevel::AnimForward) animation.AddClip(Renamed(*clips.Forward, name));
+    for (const char* name : ComixLevel::AnimBackward) animation.AddClip(Renamed(*clips.Backward, name));
+    animation.AddClip(Renamed(*clips.Backward, "ComixRewind"));
     return background;
 }
 
-SceneObject& CreateStrip(const DataNode& clips) {
+SceneObject& CreateStrip(const ComicClips& clips) {
     const float width = Canvas::kUnitsHigh * Screen::Aspect();
-    SceneObject& strip = CreateAnimated("BackgroundButtons", {0, kRow}, clips["strip"]);
+    SceneObject& strip = CreateAnimated("BackgroundButtons", {0, kRow}, clips.Parts.at("strip"));
     AddCard(strip, "Ground", "ink", {width + 2, 2 * kRow + 8});
     AddCard(strip, "Line", "comic_line", {ComicPageWidth() - 24, 16})
         .GetTransform()
@@ -97,7 +103,7 @@ Ref<AnimationClip> CountClip(const char* name, int from, int to, int digits) {
 }
 
 // The picture has ten cells: the digits 1 to 8, then "/ 8" in two.
-void CreateCounter(ComixLevel& comic, const DataNode& clips) {
+void CreateCounter(ComixLevel& comic, const ComicClips& clips) {
     constexpr float kCell = 0.1f;
     comic.Counter = &CreateAnimated("Counter", {-52, kRow});
     auto& animation = *comic.Counter->Get<Animation>();
@@ -109,7 +115,7 @@ void CreateCounter(ComixLevel& comic, const DataNode& clips) {
         animation.AddClip(CountClip(ComixLevel::CountForward[page - 1], page - 1, page, comic.MaxPages));
         animation.AddClip(CountClip(ComixLevel::CountBackward[page - 1], page, page - 1, comic.MaxPages));
     }
-    comic.Counter8 = &CreateAnimated("Counter8", {6, kRow}, clips["total"]);
+    comic.Counter8 = &CreateAnimated("Counter8", {6, kRow}, clips.Parts.at("total"));
     AddCard(*comic.Counter8, "Face", "comic_digits", {2 * kDigitSize.x, kDigitSize.y},
             {8 * kCell, 0, 2 * kCell, 1});
 }
@@ -120,9 +126,9 @@ struct ButtonFace {
 };
 
 SceneObject* CreateButton(const char* name, int layer, float x, float width,
-                          std::initializer_list<ButtonFace> faces, const DataNode& clips) {
+                          std::initializer_list<ButtonFace> faces, const ComicClips& clips) {
     constexpr float kHeight = 92;
-    SceneObject& button = CreateAnimated(name, {x, kRow}, clips["button"]);
+    SceneObject& button = CreateAnimated(name, {x, kRow}, clips.Parts.at("button"));
     button.Layer = layer;
     button.Add<BoxCollider>().Size = {width, kHeight, 1};
     SceneObject& holder = button.CreateChild("Face");
@@ -144,8 +150,20 @@ void AddFlatCamera() {
 
 float ComicPageWidth() { return std::min(Canvas::kUnitsHigh * Screen::Aspect(), kWidestPage); }
 
+ComicClips ReadComicClips(const DataNode& file) {
+    ComicClips clips;
+    for (const DataNode& part : file.Members()) {
+        if (part.Key() == "forward" || part.Key() == "backward") continue;
+        for (const DataNode& clip : part.Members())
+            clips.Parts[part.Key()].push_back(ReadObjectClip(clip.Key(), clip));
+    }
+    clips.Forward = ReadObjectClip("forward", file["forward"]);
+    clips.Backward = ReadObjectClip("backward", file["backward"]);
+    return clips;
+}
+
 void BuildComicControls(ComixLevel& comic) {
-    const DataNode clips = Assets::Read("comics/clips.json");
+    const ComicClips clips = ReadComicClips(Assets::Read("comics/clips.json"));
     const float edge = ComicPageWidth() / 2;
     AddFlatCamera();
     comic.Background = &CreateBackground(clips);

@@ -37,8 +37,9 @@ private:
     void Show(int page) {
         if (tableau_) tableau_->Destroy();
         shown_ = page;
-        tableau_ = &BuildTableau(pages_.At(page), camera_);
-        caption_.Text = pages_.At(page)["text"].Text();
+        const ComicPage read = ReadComicPage(pages_.At(page));
+        tableau_ = &BuildTableau(read, camera_);
+        caption_.Text = read.Text;
         const bool last = page + 1 == comic_.MaxPages;
         comic_.ButtonGame->FindChild("Face/Skip")->SetActive(!last);
         comic_.ButtonGame->FindChild("Face/Onward")->SetActive(last);
@@ -62,9 +63,18 @@ CanvasText& BuildFrame(const std::string& title) {
 
 }  // namespace
 
+DataNode ReadComicScript(const DataNode& script) {
+    script.AllowOnly({"title", "pages"});
+    script["title"].Text();
+    // There are clips for the turns between eight pages, and for no more.
+    if (std::ssize(script["pages"].Items()) != std::ssize(ComixLevel::AnimForward) + 1)
+        script["pages"].Fail("eight pages");
+    return script["pages"];
+}
+
 void BuildComicScene(const DataNode& entry) {
     const DataNode script = Assets::Read("comics/" + entry["script"].Text() + ".json");
-    script.AllowOnly({"title", "pages"});
+    const DataNode pages = ReadComicScript(script);
     AddLastingObjects();
     SceneObject& object = SceneObject::Create("Comic");
     AudioSource& music = AddMusic(object, "comics");
@@ -72,14 +82,13 @@ void BuildComicScene(const DataNode& entry) {
     music.PlaysByItself = true;
     object.Add<ComixLevelHD>();
     auto& comic = object.Add<ComixLevel>();
-    if (std::ssize(script["pages"].Items()) != comic.MaxPages) script["pages"].Fail("eight pages");
     comic.NextLevel = entry["next"].Text();
     comic.NextPage = Assets::Sounds("page");
     BuildComicControls(comic);
 
     auto& camera = SceneObject::Create("PictureCamera").Add<Camera>();
     camera.CullingMask = ~MaskOf(kSpriteGuiLayer);
-    object.Add<PageKeeper>(comic, script["pages"], camera, BuildFrame(script["title"].Text()));
+    object.Add<PageKeeper>(comic, pages, camera, BuildFrame(script["title"].Text()));
 }
 
 }  // namespace lanternfall

@@ -92,21 +92,34 @@ void AddMountain(MeshBuilder& mesh, Vector3 peak, Color fog, Color rock, Color s
 
 }  // namespace
 
-void CreateHorizon(const DataNode& light, Color fog, const DataNode& peak, SceneObject& parent) {
-    const Color zenith = light["zenith"].Rgba();
-    const Color hills = light["hills"].Rgba();
-    const Color glow = light["glow"].Rgba(fog);
+// Each star is two triangles of the horizon's one mesh.
+Horizon ReadHorizon(const DataNode& light, const DataNode& peak) {
+    Horizon horizon{.Zenith = light["zenith"].Rgba(),
+                    .Hills = light["hills"].Rgba(),
+                    .Stars = light["stars"] ? light["stars"].IntIn(0, 2000) : 0};
+    if (light["glow"]) horizon.Glow = light["glow"].Rgba();
+    if (const DataNode disc = light["disc"]) {
+        if (disc.Items().size() != 4) disc.Fail("[bearing, height, radius, colour]");
+        horizon.Sun = {disc.At(0).Float(), disc.At(1).Float(), disc.At(2).FloatIn(0.5f, 20), disc.At(3).Rgba()};
+    }
+    if (peak) horizon.Peak = peak.Vec3();
+    return horizon;
+}
+
+void CreateHorizon(const Horizon& horizon, Color fog, SceneObject& parent) {
+    const Color glow = horizon.Glow.value_or(fog);
     RandomSource random(7);
     MeshBuilder mesh;
-    AddSky(mesh, fog, glow, zenith);
-    AddRidge(mesh, 155, 8, fog, Lerp(fog, hills, 0.55f), random);
-    AddRidge(mesh, 130, 5, fog, Lerp(fog, hills, 0.9f), random);
-    if (peak) AddMountain(mesh, peak.Vec3(), fog, hills, Lerp(glow, Color::White(), 0.5f), random);
-    AddStars(mesh, light["stars"].Int(0), random);
-    if (const DataNode disc = light["disc"]) {
-        const Vector3 direction = Towards(disc.At(0).Float(), disc.At(1).Float());
+    AddSky(mesh, fog, glow, horizon.Zenith);
+    AddRidge(mesh, 155, 8, fog, Lerp(fog, horizon.Hills, 0.55f), random);
+    AddRidge(mesh, 130, 5, fog, Lerp(fog, horizon.Hills, 0.9f), random);
+    if (horizon.Peak)
+        AddMountain(mesh, *horizon.Peak, fog, horizon.Hills, Lerp(glow, Color::White(), 0.5f), random);
+    AddStars(mesh, horizon.Stars, random);
+    if (const std::optional<Horizon::Disc>& disc = horizon.Sun) {
+        const Vector3 direction = Towards(disc->Bearing, disc->Height);
         MeshBuilder face;
-        AddDisc(face, direction, disc.At(2).FloatIn(0.5f, 20), 20, disc.At(3).Rgba());
+        AddDisc(face, direction, disc->Radius, 20, disc->Tint);
         // In front of the stars.
         mesh.Append(face, Matrix4::Compose(direction * -4, {}));
     }

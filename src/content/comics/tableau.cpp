@@ -25,15 +25,13 @@ constexpr Color kColdPaper = Color::FromHex(0x948478);
 /// Frames a page's subject in the window, and creeps toward it so that no picture stands quite still.
 class Shot : public Behaviour {
 public:
-    Shot(const DataNode& view, Camera& camera)
-        : camera_(camera.GetTransform()), eye_(view["eye"].Vec3()), subject_(view["look"].Vec3()) {
-        view.AllowOnly({"eye", "look", "lens", "tilt"});
-        const float lens = view["lens"] ? view["lens"].FloatIn(8, 70) : 30;
-        const float halfScreen = std::tan(lens / 2 * kDegreesToRadians) / kWindowHeight;
+    Shot(const ComicPage& page, Camera& camera)
+        : camera_(camera.GetTransform()), eye_(page.Eye), subject_(page.Look) {
+        const float halfScreen = std::tan(page.Lens / 2 * kDegreesToRadians) / kWindowHeight;
         const float dip = std::atan(halfScreen * 2 * kWindowRise) * kRadiansToDegrees;
         camera.FieldOfView = 2 * std::atan(halfScreen) * kRadiansToDegrees;
-        camera_.SetRotation(Quaternion::LookRotation(subject_ - eye_) *
-                            Quaternion::Euler({0, 0, view["tilt"].Float(0)}) * Quaternion::Euler({dip, 0, 0}));
+        camera_.SetRotation(Quaternion::LookRotation(subject_ - eye_) * Quaternion::Euler({0, 0, page.Tilt}) *
+                            Quaternion::Euler({dip, 0, 0}));
         camera_.SetPosition(eye_);
     }
 
@@ -51,8 +49,8 @@ private:
     float age_ = 0;
 };
 
-DataNode Named(const char* file, const DataNode& name) {
-    DataNode found = Assets::Read(file)[name.Text()];
+DataNode Named(const ParsedFiles& files, const char* file, const DataNode& name) {
+    DataNode found = files(file)[name.Text()];
     if (!found) name.Fail(std::string("a name from ") + file);
     return found;
 }
@@ -67,9 +65,10 @@ void Douse(MeshBuilder& model) {
 }
 
 /// Puts out all of the set's lamps and windows but the first few. The stage points into the result.
-std::deque<Prop> DouseLamps(Landscape& stage, int burning) {
+std::deque<Prop> DouseLamps(Landscape& stage, std::size_t setProps, std::size_t burning) {
     std::deque<Prop> cold;
-    for (PlacedProp& prop : stage.Props) {
+    for (std::size_t i = 0; i < setProps; ++i) {
+        PlacedProp& prop = stage.Props[i];
         const std::vector<Facet>& facets = prop.Model->Body.Facets;
         if (std::none_of(facets.begin(), facets.end(), Burns) || burning-- > 0) continue;
         Prop& doused = cold.emplace_back(*prop.Model);
@@ -105,26 +104,23 @@ float WarmthOf(const Facet& facet, const std::vector<Prop::Lamp>& lamps) {
 /// A figure of the page's cast. Its shadow and the light on it are painted once, for its first pose.
 class Actor {
 public:
-    Actor(const DataNode& entry, SceneObject& parent)
-        : options_(entry.At(5)), parts_(Character::Named(entry.At(0).Text())->Parts) {
-        options_.AllowOnly({"y", "time", "scale", "lantern", "cold"});
-        const auto frozenAt = options_["time"] ? std::optional(options_["time"].FloatIn(0, 10)) : std::nullopt;
-        SceneObject& figure = AddFigure(entry.At(0).Text(), entry.At(1).Text(), frozenAt, &parent);
+    Actor(const ComicPage::Figure& entry, SceneObject& parent)
+        : lantern_(entry.Lantern), parts_(Character::Named(entry.Who.Text())->Parts) {
+        SceneObject& figure = AddFigure(entry.Who.Text(), entry.Clip.Text(), entry.Frozen, &parent);
         Transform& place = figure.GetTransform();
-        place.SetPosition({entry.At(2).Float(), options_["y"].Float(0), entry.At(3).Float()});
-        place.SetRotation(Quaternion::FromYaw(entry.At(4).Float()));
-        place.SetLocalScale(Vector3::One() * options_["scale"].Float(1));
+        place.SetPosition(entry.At);
+        place.SetRotation(Quaternion::FromYaw(entry.Turn));
+        place.SetLocalScale(Vector3::One() * entry.Scale);
         skin_ = figure.GetInChildren<SkinnedMeshRenderer>();
         skin_->GetSkeleton()->AppendMatrices(skin_->Pose, joints_);
         for (Matrix4& joint : joints_) joint = place.LocalToWorld() * joint;
-        if (options_["cold"].Bool(false)) Douse(parts_);
+        if (entry.Cold) Douse(parts_);
     }
 
     void CastShadowAndLight(Landscape& stage) const {
         for (const Facet& facet : parts_.Facets) stage.Casters.push_back(Posed(facet));
         const Vector3 wick = joints_[Joint::kLantern].TransformPoint({0, -0.19f, 0});
-        const float lantern = options_["lantern"].Float(0);
-        if (lantern > 0) stage.Lamps.push_back({wick, 4 * lantern, kFlame, 0.55f * lantern});
+        if (lantern_ > 0) stage.Lamps.push_back({wick, 4 * lantern_, kFlame, 0.55f * lantern_});
     }
 
     void TakeLight(const std::vector<Prop::Lamp>& lamps) {
@@ -140,15 +136,15 @@ public:
 private:
     Facet Posed(const Facet& facet) const { return facet.Placed(joints_[facet.Joint]); }
 
-    DataNode options_;
+    float lantern_;
     MeshBuilder parts_;
     SkinnedMeshRenderer* skin_;
     std::vector<Matrix4> joints_;
 };
 
-void AddCast(const DataNode& entries, Landscape& stage, SceneObject& parent) {
+void AddCast(const std::vector<ComicPage::Figure>& entries, Landscape& stage, SceneObject& parent) {
     std::vector<Actor> cast;
-    for (const DataNode& entry : entries.Items()) cast.emplace_back(entry, parent).CastShadowAndLight(stage);
+    for (const ComicPage::Figure& entry : entries) cast.emplace_back(entry, parent).CastShadowAndLight(stage);
     const std::vector<Prop::Lamp> lamps = LampsOf(stage);
     for (Actor& actor : cast) actor.TakeLight(lamps);
 }
@@ -163,25 +159,59 @@ Prop::Lamp ReadGlow(const DataNode& glow) {
     return {glow["at"].Vec3(), glow["reach"].Float(0.1f), glow["color"].Rgba(kFlame), glow["halo"].Float(0)};
 }
 
+/// [character, clip, x, z, turn, {"y", "time", "scale", "lantern", "cold"}]
+ComicPage::Figure ReadFigure(const DataNode& entry) {
+    const DataNode options = entry.At(5);
+    options.AllowOnly({"y", "time", "scale", "lantern", "cold"});
+    // Names of the cast, which the start-up check resolves.
+    entry.At(0).Text();
+    entry.At(1).Text();
+    ComicPage::Figure figure{.Who = entry.At(0),
+                             .Clip = entry.At(1),
+                             .At = {entry.At(2).Float(), options["y"].Float(0), entry.At(3).Float()},
+                             .Turn = entry.At(4).Float(),
+                             .Scale = options["scale"].Float(1),
+                             .Lantern = options["lantern"].Float(0),
+                             .Cold = options["cold"].Bool(false)};
+    if (options["time"]) figure.Frozen = options["time"].FloatIn(0, 10);
+    return figure;
+}
+
 }  // namespace
 
-SceneObject& BuildTableau(const DataNode& page, Camera& camera) {
+ComicPage ReadComicPage(const DataNode& page, const PropSources& sources) {
     page.AllowOnly({"text", "set", "light", "lamps", "view", "cast", "props", "glows"});
-    const DataNode set = Named("comics/sets.json", page["set"]);
-    const DataNode light = Named("comics/lights.json", page["light"]);
+    const DataNode set = Named(sources.Files, "comics/sets.json", page["set"]);
+    const DataNode light = Named(sources.Files, "comics/lights.json", page["light"]);
     set.AllowOnly({"peak", "stage"});
     light.AllowOnly({"sky", "weather", "glow", "zenith", "hills", "stars", "disc"});
+    const DataNode view = page["view"];
+    view.AllowOnly({"eye", "look", "lens", "tilt"});
+    ComicPage read{.Text = page["text"].Text(),
+                   .Eye = view["eye"].Vec3(),
+                   .Look = view["look"].Vec3(),
+                   .Lens = view["lens"] ? view["lens"].FloatIn(8, 70) : 30,
+                   .Tilt = view["tilt"].Float(0),
+                   .Stage = ReadStage(set["stage"], sources),
+                   .Horizon = ReadHorizon(light, set["peak"])};
+    SetLight(*read.Stage.Setting, light);
+    read.SetProps = read.Stage.Props.size();
+    read.Burning = page["lamps"] ? page["lamps"].IntIn(0, static_cast<int>(read.SetProps)) : read.SetProps;
+    read.Stage.AddProps(page["props"], {});
+    for (const DataNode& glow : page["glows"].Items()) read.Glows.push_back(ReadGlow(glow));
+    for (const DataNode& entry : page["cast"].Items()) read.Cast.push_back(ReadFigure(entry));
+    return read;
+}
 
+SceneObject& BuildTableau(const ComicPage& page, Camera& camera) {
     SceneObject& tableau = SceneObject::Create("Tableau");
-    tableau.Add<Shot>(page["view"], camera);
-    Landscape stage = ReadStage(set["stage"]);
-    SetLight(*stage.Setting, light);
-    const std::deque<Prop> cold = DouseLamps(stage, page["lamps"].Int(static_cast<int>(stage.Props.size())));
-    stage.AddProps(page["props"], {});
-    for (const DataNode& glow : page["glows"].Items()) stage.Lamps.push_back(ReadGlow(glow));
-    AddCast(page["cast"], stage, tableau);
+    tableau.Add<Shot>(page, camera);
+    Landscape stage = page.Stage;
+    const std::deque<Prop> cold = DouseLamps(stage, page.SetProps, page.Burning);
+    stage.Lamps.insert(stage.Lamps.end(), page.Glows.begin(), page.Glows.end());
+    AddCast(page.Cast, stage, tableau);
     BuildStage(stage, &camera).GetTransform().SetParent(&tableau.GetTransform());
-    CreateHorizon(light, camera.Atmosphere.Fog, set["peak"], tableau);
+    CreateHorizon(page.Horizon, camera.Atmosphere.Fog, tableau);
     camera.FarPlane = kHorizonReach;
     return tableau;
 }

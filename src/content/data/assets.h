@@ -1,9 +1,17 @@
 #pragma once
 
+#include <functional>
+
 #include "content/data/data_node.h"
 #include "platform/audio/sound_commands.h"
 #include "platform/graphics/material.h"
 #include "platform/ui/font.h"
+
+namespace lanternfall {
+/// Gives a JSON file of the asset folder, parsed: `Assets::Read`, or one that parses each file once for many
+/// readers.
+using ParsedFiles = std::function<DataNode(std::string_view path)>;
+}  // namespace lanternfall
 
 /// The baked asset folder. Paths are relative to it and may not leave it.
 namespace lanternfall::Assets {
@@ -13,9 +21,9 @@ void Open(std::string folder);
 bool Exists(std::string_view path);
 /// Reads and parses a JSON file anew.
 DataNode Read(std::string_view path);
-/// `DataNode::Glance` of a JSON file.
-std::vector<std::pair<std::string, std::string>> Glance(std::string_view path, std::string_view key,
-                                                        std::string_view field);
+/// Changes with the name of any file of the folder and with the text of any data file, which is all that a
+/// check of the folder reads: pictures and sounds count by their names alone.
+std::size_t Fingerprint();
 /// The names, without ending and sorted, of a folder's files that end in `ending`.
 std::vector<std::string> List(std::string_view folder, std::string_view ending = ".json");
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <nlohmann/json.hpp>
-#include <optional>
 
 #include "platform/log.h"
 
@@ -37,44 +36,28 @@ std::string Join(const std::vector<std::string_view>& names) {
     return joined;
 }
 
-/// Builds the document as the parser reads it, or with `skim` only notes the members of one of the top
-/// object's, and refuses a second member of one name in an object, which would silently replace the first, so
-/// that a reader missed whatever the first one held.
+/// Builds the document as the parser reads it, and refuses a second member of one name in an object, which
+/// would silently replace the first, so that a reader missed whatever the first one held.
 class Reader {
 public:
-    /// Notes the members of `Key` in the top object, each with the text of its own member `Field`.
-    struct Skim {
-        std::string_view Key;
-        std::string_view Field;
-        std::vector<std::pair<std::string, std::string>> Members;
-    };
+    Reader(Json& root, const std::string& file) : dom_(root), file_(file) {}
 
-    Reader(Json& root, const std::string& file) : dom_(std::in_place, root), file_(file) {}
-    Reader(Skim& skim, const std::string& file) : skim_(&skim), file_(file) {}
-
-    bool null() { return Counted(!dom_ || dom_->null()); }
-    bool boolean(bool value) { return Counted(!dom_ || dom_->boolean(value)); }
-    bool number_integer(Json::number_integer_t value) { return Counted(!dom_ || dom_->number_integer(value)); }
-    bool number_unsigned(Json::number_unsigned_t value) {
-        return Counted(!dom_ || dom_->number_unsigned(value));
-    }
+    bool null() { return Counted(dom_.null()); }
+    bool boolean(bool value) { return Counted(dom_.boolean(value)); }
+    bool number_integer(Json::number_integer_t value) { return Counted(dom_.number_integer(value)); }
+    bool number_unsigned(Json::number_unsigned_t value) { return Counted(dom_.number_unsigned(value)); }
     bool number_float(Json::number_float_t value, const Json::string_t& text) {
-        return Counted(!dom_ || dom_->number_float(value, text));
+        return Counted(dom_.number_float(value, text));
     }
-    bool string(Json::string_t& value) {
-        if (skim_ && InSkimmed(2) && open_[2].IsObject && open_[2].Names.back() == skim_->Field)
-            skim_->Members.back().second = value;
-        return Counted(!dom_ || dom_->string(value));
-    }
-    bool binary(Json::binary_t& value) { return Counted(!dom_ || dom_->binary(value)); }
-    bool start_object(std::size_t size) { return Open(true) && (!dom_ || dom_->start_object(size)); }
-    bool start_array(std::size_t size) { return Open(false) && (!dom_ || dom_->start_array(size)); }
-    bool end_object() { return Close() && Counted(!dom_ || dom_->end_object()); }
-    bool end_array() { return Close() && Counted(!dom_ || dom_->end_array()); }
+    bool string(Json::string_t& value) { return Counted(dom_.string(value)); }
+    bool binary(Json::binary_t& value) { return Counted(dom_.binary(value)); }
+    bool start_object(std::size_t size) { return Open(true) && dom_.start_object(size); }
+    bool start_array(std::size_t size) { return Open(false) && dom_.start_array(size); }
+    bool end_object() { return Close() && Counted(dom_.end_object()); }
+    bool end_array() { return Close() && Counted(dom_.end_array()); }
     template <class Error>
     bool parse_error(std::size_t position, const std::string& last, const Error& error) {
-        if (dom_) return dom_->parse_error(position, last, error);
-        throw error;
+        return dom_.parse_error(position, last, error);
     }
 
     bool key(Json::string_t& name) {
@@ -82,8 +65,7 @@ public:
         const bool repeated = std::find(names.begin(), names.end(), name) != names.end();
         names.push_back(name);
         if (repeated) throw DataError(file_ + ": " + Path() + ": expected each name once in its object");
-        if (skim_ && InSkimmed(1)) skim_->Members.emplace_back(name, "");
-        return !dom_ || dom_->key(name);
+        return dom_.key(name);
     }
 
 private:
@@ -92,12 +74,6 @@ private:
         std::vector<std::string> Names;
         std::size_t Items = 0;
     };
-
-    /// True inside a member of the skimmed object, at that depth below it.
-    bool InSkimmed(std::size_t depth) const {
-        return open_.size() == depth + 1 && open_[0].IsObject && open_[1].IsObject &&
-               open_[0].Names.back() == skim_->Key;
-    }
 
     bool Open(bool object) {
         if (open_.size() > kDeepestNesting) throw DataError(file_ + ": expected less deeply nested JSON");
@@ -129,11 +105,28 @@ private:
         return path;
     }
 
-    std::optional<nlohmann::detail::json_sax_dom_parser<Json>> dom_;
-    Skim* skim_ = nullptr;
+    nlohmann::detail::json_sax_dom_parser<Json> dom_;
     const std::string& file_;
     std::vector<Level> open_;
 };
+
+/// Writes the steps from `node` down to `target` after `path`, as `DataNode::Place` shows them.
+bool FindPath(const Json& node, const void* target, std::string& path) {
+    if (&node == target) return true;
+    if (!node.is_structured()) return false;
+    const std::size_t before = path.size();
+    std::size_t index = 0;
+    for (const auto& member : node.items()) {
+        if (node.is_object()) {
+            path.append(path.empty() ? "" : ".").append(member.key());
+        } else {
+            path.append("[").append(std::to_string(index++)).append("]");
+        }
+        if (FindPath(member.value(), target, path)) return true;
+        path.resize(before);
+    }
+    return false;
+}
 
 /// Comments are allowed.
 void Read(std::string_view text, Reader& reader, const std::string& file) {
@@ -158,27 +151,21 @@ DataNode DataNode::Parse(std::string_view text, std::string file) {
     return root;
 }
 
-std::vector<std::pair<std::string, std::string>> DataNode::Glance(std::string_view text,
-                                                                  const std::string& file, std::string_view key,
-                                                                  std::string_view field) {
-    Reader::Skim skim{.Key = key, .Field = field};
-    Reader reader(skim, file);
-    Read(text, reader, file);
-    return std::move(skim.Members);
-}
-
 bool DataNode::IsNumber() const { return value_ && JsonOf(value_).is_number(); }
 bool DataNode::IsBool() const { return value_ && JsonOf(value_).is_boolean(); }
 bool DataNode::IsText() const { return value_ && JsonOf(value_).is_string(); }
 bool DataNode::IsList() const { return value_ && JsonOf(value_).is_array(); }
 bool DataNode::IsObject() const { return value_ && JsonOf(value_).is_object(); }
 
-DataNode DataNode::Child(const void* value, const std::string& step, std::string key) const {
+DataNode DataNode::Child(const void* value, std::string_view step, std::string key) const {
     DataNode child;
     child.document_ = document_;
     child.value_ = value;
-    child.path_ = path_ + step;
     child.key_ = std::move(key);
+    if (!value) {
+        child.anchor_ = value_ ? value_ : anchor_;
+        child.rest_.append(value_ ? "" : rest_).append(step);
+    }
     return child;
 }
 
@@ -189,13 +176,13 @@ DataNode DataNode::operator[](std::string_view key) const {
         const auto found = JsonOf(value_).find(key);
         if (found != JsonOf(value_).end()) member = &*found;
     }
-    return Child(member, (path_.empty() ? "" : ".") + std::string(key), std::string(key));
+    return Child(member, member ? "" : "." + std::string(key), std::string(key));
 }
 
 DataNode DataNode::At(std::size_t index) const {
     if (value_ && !IsList()) Fail("a list");
     const Json* item = value_ && index < JsonOf(value_).size() ? &JsonOf(value_)[index] : nullptr;
-    return Child(item, std::string("[").append(std::to_string(index)).append("]"), {});
+    return Child(item, item ? "" : "[" + std::to_string(index) + "]", {});
 }
 
 std::vector<DataNode> DataNode::Items() const {
@@ -209,7 +196,7 @@ std::vector<DataNode> DataNode::Members() const {
     if (!IsObject()) Fail("an object");
     std::vector<DataNode> members;
     for (const auto& member : JsonOf(value_).items()) {
-        members.push_back(Child(&member.value(), (path_.empty() ? "" : ".") + member.key(), member.key()));
+        members.push_back(Child(&member.value(), "", member.key()));
     }
     return members;
 }
@@ -281,8 +268,12 @@ Color DataNode::Rgba() const {
 }
 
 std::string DataNode::Place() const {
+    std::string path;
+    const void* present = value_ ? value_ : anchor_;
+    if (document_ && present) FindPath(document_->Root, present, path);
+    if (!value_) path.append(path.empty() && rest_.starts_with('.') ? rest_.substr(1) : rest_);
     const std::string file = document_ ? document_->File : "(no file)";
-    return path_.empty() ? file : file + ": " + path_;
+    return path.empty() ? file : file + ": " + path;
 }
 
 void DataNode::Fail(std::string_view expected) const {

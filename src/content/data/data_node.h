@@ -28,12 +28,6 @@ class DataNode {
 public:
     /// Comments are allowed, and members keep their order. `file` is only used in errors.
     static DataNode Parse(std::string_view text, std::string file);
-    /// The members of `key` in the top object, each with the text of its own member `field` or else an empty
-    /// one, as a quick look into a large file that builds nothing. Refuses what `Parse` would.
-    static std::vector<std::pair<std::string, std::string>> Glance(std::string_view text,
-                                                                   const std::string& file,
-                                                                   std::string_view key,
-                                                                   std::string_view field);
 
     DataNode() = default;
     explicit operator bool() const { return value_ != nullptr; }
@@ -78,6 +72,8 @@ public:
 
     /// "levels/level0.json: zones[1].fight"
     std::string Place() const;
+    /// The same for two nodes of one parsed document that stand for the same value; null for an absent node.
+    const void* Identity() const { return value_; }
     /// Throws "<place>: expected <expected>, found <the value>".
     [[noreturn]] void Fail(std::string_view expected) const;
     [[noreturn]] void FailOneOf(const std::vector<std::string_view>& names) const;
@@ -88,12 +84,15 @@ public:
 private:
     struct Document;
 
-    DataNode Child(const void* value, const std::string& step, std::string key) const;
+    DataNode Child(const void* value, std::string_view step, std::string key) const;
 
     std::shared_ptr<const Document> document_;
     /// The parser's own type, kept out of this header because it is slow to compile.
     const void* value_ = nullptr;
-    std::string path_;
+    /// For an absent node, the nearest present one above it and the steps from there, as `Place` writes them.
+    /// A present node's place is looked up only for an error, since readers step through thousands of nodes.
+    const void* anchor_ = nullptr;
+    std::string rest_;
     std::string key_;
 };
 

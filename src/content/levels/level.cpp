@@ -125,18 +125,14 @@ void AddCameraVolume(const Area& area) {
     volume.CameraOffset->SetLocalPosition(*area.CameraOffset);
 }
 
-void AddMusicVolume(const Area& area, const DataNode& name) {
-    if (!area.Fights.empty()) name.Fail("no \"music\" in the area of a fight, which has its own");
+void AddMusicVolume(const Area& area, const std::string& piece) {
     auto& volume = CreateAreaVolume("MusicVolume", area).Add<TriggerMusic>();
-    if (name.Text() != "none") {
-        volume.Music = Resources::Load<AudioClip>("Music/" + name.Text());
-        if (!volume.Music) name.Fail("the name of a piece of music, or \"none\"");
-    }
+    if (piece != "none") volume.Music = Resources::Load<AudioClip>("Music/" + piece);
     volume.Volume = kCalmVolume;
     volume.FadeOutTime = volume.FadeInTime = 1.5f;
 }
 
-void AddHint(const LevelParts& level, const Area& area, const DataNode& text) {
+void AddHint(const LevelParts& level, const Area& area, const std::string& text) {
     const Way& way = area.Approach;
     Patch patch = Patch::Around(area.Surface.Outline);
     float floor = area.Centre.y;
@@ -145,7 +141,7 @@ void AddHint(const LevelParts& level, const Area& area, const DataNode& text) {
         patch = {OnMap(across.At), {across.Width, 1}, across.Yaw};
         floor = across.At.y;
     }
-    SceneObject& panel = BuildHintPanel(*level.Overlay, text.Text(), area.Source["keys"].Text(""));
+    SceneObject& panel = BuildHintPanel(*level.Overlay, text, area.HintKeys);
     CreateUprightBox("HintVolume", nullptr, patch, floor, true).Add<myownscritp>().trigon = &panel;
 }
 
@@ -165,8 +161,8 @@ void BuildVolumes(const LevelParts& level) {
         std::any_of(areas.begin(), areas.end(), [](const Area& area) { return area.CameraOffset.has_value(); });
     for (const Area& area : areas) {
         if (cameraMoves) AddCameraVolume(area);
-        if (const DataNode music = area.Source["music"]) AddMusicVolume(area, music);
-        if (const DataNode hint = area.Source["hint"]) AddHint(level, area, hint);
+        if (area.Music) AddMusicVolume(area, *area.Music);
+        if (area.Hint) AddHint(level, area, *area.Hint);
         AddShowVolume(level, area);
     }
 }

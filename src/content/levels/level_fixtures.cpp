@@ -96,10 +96,10 @@ private:
 
     void AddProp(const PlacedProp& prop) {
         if (prop.Model->Kind == Role::Breakable) return;
-        if (const DataNode name = prop.Option("name")) {
-            SceneObject*& group = named_[name.Text()];
-            if (!group) group = &SceneObject::Create(name.Text());
-            if (prop.Option("brief").Bool(false) && !group->Get<ownclose>()) group->Add<ownclose>();
+        if (!prop.Name.empty()) {
+            SceneObject*& group = named_[prop.Name];
+            if (!group) group = &SceneObject::Create(prop.Name);
+            if (prop.Brief && !group->Get<ownclose>()) group->Add<ownclose>();
             CreateProp(*prop.Model, &level_.Scenery.CreateAnchor(prop, group));
             return AddObstacle(prop, group);
         }
@@ -161,10 +161,10 @@ private:
         InteractionGameObject& usable = *mechanism.Behaviour;
         AddSound(usable.Sounds, prop.Model->Sound, &mechanism.Rig, level_.Scenery.PositionOf(prop), 0.2f,
                  kLongestSound);
-        for (SceneObject* shown : usable.ObjectsToShow = Named(prop.Option("shows"))) shown->SetActive(false);
-        usable.ObjectsToHide = Named(prop.Option("hides"));
+        for (SceneObject* shown : usable.ObjectsToShow = Named(fixture.Shows)) shown->SetActive(false);
+        usable.ObjectsToHide = Named(fixture.Hides);
         if (fixture.Opens >= 0) AddGate(mechanism, plan_.Areas[fixture.Opens].Approach.LeverGate());
-        if (prop.Option("cutscene")) level_.CameraRig->AddClip(usable.CameraAnimation = ReadCutscene(fixture));
+        if (fixture.Cutscene) level_.CameraRig->AddClip(usable.CameraAnimation = MakeCutscene(fixture));
         FinishRig(mechanism);
     }
 
@@ -201,13 +201,9 @@ private:
         zone.InteractionObjects.push_back(mechanism.Behaviour = &usable);
     }
 
-    std::vector<SceneObject*> Named(const DataNode& names) const {
+    std::vector<SceneObject*> Named(const std::vector<std::string>& names) const {
         std::vector<SceneObject*> objects;
-        for (const DataNode& name : names.Items()) {
-            const auto found = named_.find(name.Text());
-            if (found == named_.end()) name.Fail("the \"name\" of a prop");
-            objects.push_back(found->second);
-        }
+        for (const std::string& name : names) objects.push_back(named_.at(name));
         return objects;
     }
 
@@ -226,8 +222,7 @@ private:
             &CreateUprightBox("GateBlocker", nullptr, across, doorway.At.y, false));
     }
 
-    Ref<AnimationClip> ReadCutscene(const Fixture& fixture) const {
-        const DataNode data = plan_.PropOf(fixture).Option("cutscene");
+    Ref<AnimationClip> MakeCutscene(const Fixture& fixture) const {
         auto clip = std::make_shared<AnimationClip>();
         clip->Name = "cutscene" + std::to_string(fixture.Prop);
         ObjectTrack& track = clip->Tracks.emplace_back();
@@ -235,20 +230,14 @@ private:
             track.Position.Add(clip->Length = time, target + offset, Ease::InOut);
             track.Rotation.Add(time, Quaternion::LookRotation(-offset), Ease::InOut);
         };
-        if (data.IsText() && data.Text() == "gate" && fixture.Opens >= 0) {
+        if (fixture.Cutscene->empty()) {
             const Vector3 gate = plan_.Areas[fixture.Opens].Approach.LeverGate().At;
             addKey(0, gate, kCameraOffset * 0.8f);
             addKey(kCutsceneSeconds, gate, kCameraOffset * 0.6f);
             return clip;
         }
-        for (const DataNode& key : data.Items()) {
-            key.AllowOnly({"t", "look", "from"});
-            const Vector2 look = ReadMapPoint(key["look"]);
-            const float earliest = track.Position.Times.empty() ? 0 : clip->Length + 0.1f;
-            addKey(key["t"].FloatIn(earliest, 8), AtHeight(look, level_.Scenery.HeightAt(look)),
-                   key["from"].Vec3(kCameraOffset * 0.9f));
-        }
-        if (clip->Length < 1.5f) data.Fail("keys over at least 1.5 s, for the fades take the rest");
+        for (const Fixture::CameraKey& key : *fixture.Cutscene)
+            addKey(key.Time, AtHeight(key.Look, level_.Scenery.HeightAt(key.Look)), key.From);
         return clip;
     }
 

@@ -32,10 +32,22 @@ bool IsInside(const std::vector<Patch>& patches, Vector2 point) {
                        [&](const Patch& patch) { return Contains(patch.Outline(), point); });
 }
 
-/// Whether the outline comes onto the way between two distances along it.
+/// Whether the outline comes onto the way between two distances along it. A station further than half the way's
+/// width from the outline's bounds can do neither, which spares most of the tests.
 bool Covers(const Polygon& outline, const Way& way, float from, float to) {
+    Vector2 low = outline[0];
+    Vector2 high = outline[0];
+    for (const Vector2 point : outline) {
+        low = {std::min(low.x, point.x), std::min(low.y, point.y)};
+        high = {std::max(high.x, point.x), std::max(high.y, point.y)};
+    }
+    const float reach = way.Surface.Width / 2 + 0.01f;
     for (float at = to; at >= from; at -= 0.5f) {
         const Station station = StationAt(way.Line, at);
+        const Vector2 point = station.At;
+        if (point.x < low.x - reach || point.x > high.x + reach || point.y < low.y - reach ||
+            point.y > high.y + reach)
+            continue;
         const Vector2 side = RightOf(station.Along) * (way.Surface.Width / 2);
         if (Contains(outline, station.At) || !Crossings(outline, station.At - side, station.At + side).empty())
             return true;

@@ -32,7 +32,7 @@ Doorway Way::DoorwayAt(float distance) const {
             toRight + toLeft};
 }
 
-LevelPlan::LevelPlan(const DataNode& file) : Source(file), Land(file) {
+LevelPlan::LevelPlan(const DataNode& file, const PropSources& sources) : Source(file), Land(file, sources) {
     ReadLevel(*this);
     LayOutLevel(*this);
 }

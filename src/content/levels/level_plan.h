@@ -10,6 +10,10 @@ namespace lanternfall {
 /// Where the camera's rig is told to stand, from the player; it keeps nine tenths of this distance.
 inline constexpr Vector3 kCameraOffset{0, 14.6f, -11.2f};
 inline constexpr float kCameraFieldOfView = 38;
+/// The props that code builds in every level from the place's files: barriers and gates with their posts, the
+/// exit, teleports, levers and lifts.
+inline constexpr const char* kKitProps[] = {"barrier",  "barrier_post", "gate", "gate_post", "exit",
+                                            "teleport", "lever",        "lift", "lift_track"};
 
 /// A line across a path that a gate can close.
 struct Doorway {
@@ -94,6 +98,11 @@ struct Area {
     /// At most one, but for the dojo, where each is a round.
     std::vector<Fight> Fights;
     std::optional<Vector3> CameraOffset;
+    /// The piece that its music volume plays, or "none" for silence.
+    std::optional<std::string> Music;
+    std::optional<std::string> Hint;
+    /// The hint's text on a computer; empty for the same as on a phone.
+    std::string HintKeys;
     DataNode Source;
 };
 
@@ -110,11 +119,23 @@ struct Zone {
 
 /// A prop that has a role in the game.
 struct Fixture {
+    /// One key of a cut scene: the camera looks at a point of the map, from that far and high.
+    struct CameraKey {
+        float Time = 0;
+        Vector2 Look;
+        Vector3 From;
+    };
+
     /// Into the landscape's props.
     int Prop = 0;
     int Area = 0;
     /// For a lever: the area whose approach it opens, or -1.
     int Opens = -1;
+    /// The names of the props that its use shows and hides.
+    std::vector<std::string> Shows;
+    std::vector<std::string> Hides;
+    /// The cut scene that its use plays: keys, or none for a look at the gate that it opens.
+    std::optional<std::vector<CameraKey>> Cutscene;
 };
 
 /// One step of the shortest way through a level. Between two steps the straight line keeps to the floors,
@@ -132,7 +153,7 @@ struct RouteStep {
 /// A level file, read and checked, with all that follows from it. docs/levels.md describes the format.
 struct LevelPlan {
     /// Throws `DataError` for a level that breaks a rule.
-    explicit LevelPlan(const DataNode& file);
+    explicit LevelPlan(const DataNode& file, const PropSources& sources = {});
 
     DataNode Source;
     Landscape Land;
@@ -145,6 +166,9 @@ struct LevelPlan {
     std::vector<Patch> Hazards;
     std::vector<RouteStep> Route;
     bool IsDojo = false;
+    /// The scene that its exit loads, and whether that ends the story.
+    std::string Next;
+    bool IsLast = false;
 
     const PlacedProp& PropOf(const Fixture& fixture) const { return Land.Props[fixture.Prop]; }
     /// Where the player stands to use a lever or to touch something.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/data/assets.h"
 #include "content/levels/level_plan.h"
 #include "content/levels/ways.h"
 
@@ -111,6 +112,17 @@ int StartOfApproach(const LevelPlan& plan, const Area& area) {
     return start;
 }
 
+/// A fight has music of its own, so an area's music would only be cut off.
+void ReadMusicAndHint(Area& area, const DataNode& data) {
+    if (const DataNode music = data["music"]) {
+        if (!area.Fights.empty()) music.Fail("no \"music\" in the area of a fight, which has its own");
+        if (music.Text() != "none") Assets::Require(music, "music/", music.Text(), ".ogg");
+        area.Music = music.Text();
+    }
+    if (data["hint"]) area.Hint = data["hint"].Text();
+    area.HintKeys = data["keys"].Text("");
+}
+
 void ReadProps(LevelPlan& plan, const Area& area) {
     const std::size_t first = plan.Land.Props.size();
     plan.Land.AddProps(area.Source["props"], OnMap(area.Centre));
@@ -145,6 +157,7 @@ Area ReadArea(LevelPlan& plan, const DataNode& data) {
     } else if (area.Side || data["path"] || data["fight"]) {
         data.Fail("a first area without \"side\", \"path\" or \"fight\"");
     }
+    ReadMusicAndHint(area, data);
     ReadProps(plan, area);
     return area;
 }
@@ -183,6 +196,45 @@ void JoinFloors(LevelPlan& plan) {
         plan.Source["zones"].Fail("a level whose width and length add up to at most 320 m");
 }
 
+/// Names of props written with a "name", which a lever's use shows or hides.
+std::vector<std::string> ReadNamedProps(const LevelPlan& plan, const DataNode& names) {
+    std::vector<std::string> read;
+    for (const DataNode& name : names.Items()) {
+        const auto named = [&](const PlacedProp& prop) { return prop.Name == name.Text(); };
+        if (std::none_of(plan.Land.Props.begin(), plan.Land.Props.end(), named))
+            name.Fail("the \"name\" of a prop");
+        read.push_back(name.Text());
+    }
+    return read;
+}
+
+/// The fades in and out of a cut scene take 1.5 s, so a shorter one would never show its last key.
+std::vector<Fixture::CameraKey> ReadCameraKeys(const DataNode& keys) {
+    std::vector<Fixture::CameraKey> read;
+    for (const DataNode& key : keys.Items()) {
+        key.AllowOnly({"t", "look", "from"});
+        const Vector2 look = ReadMapPoint(key["look"]);
+        const float earliest = read.empty() ? 0 : read.back().Time + 0.1f;
+        read.push_back({key["t"].FloatIn(earliest, 8), look, key["from"].Vec3(kCameraOffset * 0.9f)});
+    }
+    if (read.empty() || read.back().Time < 1.5f)
+        keys.Fail("keys over at least 1.5 s, for the fades take the rest");
+    return read;
+}
+
+/// What the use of a lever, a touch or a trip shows, hides and lets the camera look at.
+void ReadUse(const LevelPlan& plan, Fixture& fixture) {
+    const PlacedProp& prop = plan.PropOf(fixture);
+    const Prop::Role role = prop.Model->Kind;
+    if (role == Prop::Role::Breakable || role == Prop::Role::Struck || role == Prop::Role::Hazard) return;
+    fixture.Shows = ReadNamedProps(plan, prop.Option("shows"));
+    fixture.Hides = ReadNamedProps(plan, prop.Option("hides"));
+    const DataNode cutscene = prop.Option("cutscene");
+    if (!cutscene) return;
+    const bool atGate = cutscene.IsText() && cutscene.Text() == "gate" && fixture.Opens >= 0;
+    fixture.Cutscene = atGate ? std::vector<Fixture::CameraKey>{} : ReadCameraKeys(cutscene);
+}
+
 void LinkProps(LevelPlan& plan, std::size_t looseProps) {
     for (std::size_t i = 0; i < plan.Land.Props.size(); ++i) {
         PlacedProp& prop = plan.Land.Props[i];
@@ -197,6 +249,17 @@ void LinkProps(LevelPlan& plan, std::size_t looseProps) {
     }
     for (Fixture& fixture : plan.Fixtures) {
         if (const DataNode opens = plan.PropOf(fixture).Option("opens")) fixture.Opens = AreaNamed(plan, opens);
+        ReadUse(plan, fixture);
+    }
+}
+
+/// Code builds these in every level, as they are needed.
+void ReadKit(LevelPlan& plan) {
+    for (const char* kit : kKitProps) {
+        const DataNode place = plan.Source["place"];
+        if (!plan.Land.Setting->Props.Has(kit))
+            place.Fail("a place whose props have \"" + std::string(kit) + "\", which every level builds");
+        plan.Land.Setting->Props.Require(kit, place);
     }
 }
 
@@ -204,9 +267,12 @@ void LinkProps(LevelPlan& plan, std::size_t looseProps) {
 
 void ReadLevel(LevelPlan& plan) {
     plan.Source.AllowOnly({"place", "look", "next", "last", "zones", "lands", "lines", "props"});
+    ReadKit(plan);
     const std::size_t looseProps = plan.Land.Props.size();
     ReadZones(plan);
     ReadDojo(plan);
+    if (!plan.IsDojo) plan.Next = plan.Source["next"].Text();
+    plan.IsLast = plan.Source["last"].Bool(false);
     JoinFloors(plan);
     LinkProps(plan, looseProps);
 }

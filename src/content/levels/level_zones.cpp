@@ -138,8 +138,8 @@ void BuildExit(const LevelParts& level) {
     SceneObject& object = CreateUprightBox("Exit", nullptr, {OnMap(at), {2.4f, 2.4f}}, at.y, true);
     CreateProp(level.Kit("exit"), &object);
     auto& exit = object.Add<LoadNextLevel>();
-    exit.NextLevel = level.Plan.Source["next"].Text();
-    exit.LastMission = level.Plan.Source["last"].Bool(false);
+    exit.NextLevel = level.Plan.Next;
+    exit.LastMission = level.Plan.IsLast;
     object.SetActiveRecursively(false);
     level.Zones.back()->LoadNextLevel = &exit;
 }

@@ -17,9 +17,16 @@ Land ReadLand(const DataNode& data, const Place& place) {
     return land;
 }
 
+std::shared_ptr<Place> PlaceOf(const DataNode& user, const PropSources& sources) {
+    if (!sources.Places) return std::make_shared<Place>(user, sources);
+    std::shared_ptr<Place>& place = (*sources.Places)[user.Identity()];
+    if (!place) place = std::make_shared<Place>(user, sources);
+    return place;
+}
+
 }  // namespace
 
-Landscape::Landscape(const DataNode& file) : Setting(std::make_shared<Place>(file)) {
+Landscape::Landscape(const DataNode& file, const PropSources& sources) : Setting(PlaceOf(file, sources)) {
     for (const DataNode& land : file["lands"].Items()) Lands.push_back(ReadLand(land, *Setting));
     if (Lands.size() > kMostLands) file["lands"].Fail("at most 40 lands");
     for (const DataNode& line : file["lines"].Items()) {
@@ -46,7 +53,10 @@ void Landscape::AddProps(const DataNode& list, Vector2 origin) {
                         entry["turn"].Float(0),
                         ReadPropScale(entry["scale"]),
                         entry["y"] ? entry["y"].FloatIn(-30, 30) : 0,
-                        entry};
+                        entry,
+                        false,
+                        entry["name"].Text(""),
+                        entry["brief"].Bool(false)};
         for (int left = entry["count"] ? entry["count"].IntIn(1, 40) : 1; left > 0; --left) {
             Props.push_back(prop);
             if (left > 1) prop.At += ReadMapPoint(entry["step"]);

@@ -27,6 +27,10 @@ struct PlacedProp {
     DataNode Source;
     /// Somebody else makes an object of it, so the scenery only keeps its place free.
     bool Separate = false;
+    /// Props of one name are one object in a level, which a lever can show or hide; a brief one hides again
+    /// by itself.
+    std::string Name;
+    bool Brief = false;
 
     Patch Footprint() const { return {At, Model->Solid * Scale, Yaw}; }
     /// A member of an entry written as an object; absent for one written as a list.
@@ -42,7 +46,7 @@ struct EdgeLine {
 /// Everything that the scenery is generated from.
 struct Landscape {
     /// Reads the place, and the lands, lines and props that `file` lists at its top.
-    explicit Landscape(const DataNode& file);
+    explicit Landscape(const DataNode& file, const PropSources& sources = {});
 
     /// Adds ["name", x, z, turn, scale] or {"prop": ...} entries whose places count from `origin`.
     void AddProps(const DataNode& list, Vector2 origin);

@@ -80,10 +80,9 @@ std::vector<const Prop*> ReadProps(PropLibrary& library, const DataNode& names) 
     return props;
 }
 
-DataNode ReadPlaceFile(const DataNode& name) {
-    const std::string path = "places/" + name.Text() + ".json";
-    if (!Assets::Exists(path)) name.Fail("the name of a file in places/");
-    DataNode file = Assets::Read(path);
+DataNode ReadPlaceFile(const DataNode& name, const ParsedFiles& files) {
+    Assets::Require(name, "places/", name.Text());
+    DataNode file = files("places/" + name.Text() + ".json");
     file.AllowOnly({"props", "music", "sky", "weather", "colors", "defaults", "verge", "floors", "lands",
                     "edges", "scatter"});
     return file;
@@ -96,15 +95,17 @@ const Band& Profile::BandAt(float depth) const {
                          [&](const Band& band) { return depth < band.Depth.y; });
 }
 
-Place::Place(const DataNode& user) {
-    DataNode file = ReadPlaceFile(user["place"]);
+Place::Place(const DataNode& user, const PropSources& sources) {
+    const ParsedFiles& files = sources.Files;
+    DataNode file = ReadPlaceFile(user["place"], files);
     const DataNode own = user["look"];
     own.AllowOnly({"props", "models", "music", "sky", "weather", "colors", "defaults", "verge", "floors",
                    "lands", "edges", "scatter"});
     const auto either = [&](std::string_view key) { return own[key] ? own[key] : file[key]; };
 
-    Props.AddFiles(file["props"]);
-    Props.AddFiles(own["props"]);
+    Props.Shared = sources.Reads;
+    Props.AddFiles(file["props"], files);
+    Props.AddFiles(own["props"], files);
     Props.Add(own["models"]);
     Props.Colors.Add(file["colors"]);
     Props.Colors.Add(own["colors"]);
@@ -113,7 +114,7 @@ Place::Place(const DataNode& user) {
     if (const DataNode weather = either("weather")) ReadWeather(weather);
     AddBand(Verge, either("verge"), Props.Colors);
     VergeWidth = Verge.Bands[0].Depth.y;
-    ReadStyles(Assets::Read("places/common.json"));
+    ReadStyles(files("places/common.json"));
     ReadStyles(file);
     ReadStyles(own);
 

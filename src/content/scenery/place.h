@@ -91,7 +91,7 @@ struct Weather {
 class Place {
 public:
     /// Reads the place that a level or a stage names, with that file's own additions to it.
-    explicit Place(const DataNode& user);
+    explicit Place(const DataNode& user, const PropSources& sources = {});
     Place(const Place&) = delete;
 
     PropLibrary Props;

@@ -38,6 +38,7 @@ bool RestsOnTheGround(const Facet& facet) { return facet.Normal().y < -0.9f && f
 void ReadPlay(Prop& prop, const DataNode& data) {
     prop.Kind = ReadRole(data["role"]);
     prop.Sound = data["sound"].Text("");
+    if (!prop.Sound.empty() && !Assets::HasSound(prop.Sound)) data["sound"].Fail("a sound of sounds/");
     if (prop.Kind == Role::Scenery) return;
     if (prop.Kind == Role::Hazard || prop.Kind == Role::Trip) prop.Reach = data["size"].Vec2();
     if (prop.Kind == Role::Lever || prop.Kind == Role::Touch) prop.Entry = data["entry"].Vec2();
@@ -63,11 +64,10 @@ SceneObject& CreatePiece(const Prop::Piece& piece, SceneObject& parent) {
 
 }  // namespace
 
-void PropLibrary::AddFiles(const DataNode& names) {
+void PropLibrary::AddFiles(const DataNode& names, const ParsedFiles& files) {
     for (const DataNode& name : names.Items()) {
-        const std::string path = "props/" + name.Text() + ".json";
-        if (!Assets::Exists(path)) name.Fail("the name of a file in props/");
-        const DataNode file = Assets::Read(path);
+        Assets::Require(name, "props/", name.Text());
+        const DataNode file = files("props/" + name.Text() + ".json");
         file.AllowOnly({"colors", "props"});
         Colors.Add(file["colors"]);
         Add(file["props"]);
@@ -78,13 +78,52 @@ void PropLibrary::Add(const DataNode& props) {
     for (const DataNode& prop : props.Members()) sources_[prop.Key()] = prop;
 }
 
-const Prop& PropLibrary::Get(const DataNode& name) { return Require(name.Text(), name); }
+const Prop& PropLibrary::Get(const DataNode& name) {
+    if (!Has(name.Text())) name.Fail("a prop of the place's files");
+    return Require(name.Text(), name);
+}
 
 const Prop& PropLibrary::Require(const std::string& name, const DataNode& asker) {
-    if (const auto built = built_.find(name); built != built_.end()) return built->second;
+    if (const auto built = built_.find(name); built != built_.end()) return *built->second;
     const auto source = sources_.find(name);
     if (source == sources_.end()) asker.Fail("a prop file of this place to have \"" + name + "\"");
-    return built_.emplace(name, Read(source->second)).first->second;
+    const auto read = Shared ? ReadShared(source->second) : std::make_shared<const Prop>(Read(source->second));
+    return *built_.emplace(name, read).first->second;
+}
+
+std::shared_ptr<const Prop> PropLibrary::ReadShared(const DataNode& data) {
+    std::vector<PropReads::Read>& reads = Shared->Of[data.Identity()];
+    for (const PropReads::Read& read : reads) {
+        if (Resolves(read)) return read.Model;
+    }
+    PropReads::Read read;
+    const struct Noting {
+        PropLibrary& Library;
+        ~Noting() {
+            Library.Colors.NoteNamesIn(nullptr);
+            Library.partsNoted_ = nullptr;
+        }
+    } noting{*this};
+    Colors.NoteNamesIn(&read.Colors);
+    partsNoted_ = &read.Parts;
+    read.Model = std::make_shared<const Prop>(Read(data));
+    return reads.emplace_back(std::move(read)).Model;
+}
+
+bool PropLibrary::Resolves(const PropReads::Read& read) const {
+    const auto same = [&](const std::pair<std::string, const void*>& part) {
+        const auto source = sources_.find(part.first);
+        return (source == sources_.end() ? nullptr : source->second.Identity()) == part.second;
+    };
+    return std::all_of(read.Colors.begin(), read.Colors.end(),
+                       [&](const std::string& name) { return Colors.Has(name); }) &&
+           std::all_of(read.Parts.begin(), read.Parts.end(), same);
+}
+
+void PropLibrary::ReadEach() {
+    for (const auto& [name, source] : sources_) {
+        if (!Shared || !Shared->Of.contains(source.Identity())) Require(name, source);
+    }
 }
 
 std::vector<std::string> PropLibrary::Names() const {
@@ -96,7 +135,9 @@ std::vector<std::string> PropLibrary::Names() const {
 MeshBuilder PropLibrary::ReadParts(const DataNode& parts) const {
     const auto partsOf = [this](const DataNode& name) {
         const auto source = sources_.find(name.Text());
-        return source == sources_.end() ? DataNode{} : source->second["parts"];
+        const DataNode found = source == sources_.end() ? DataNode{} : source->second;
+        if (partsNoted_) partsNoted_->emplace_back(name.Text(), found.Identity());
+        return found["parts"];
     };
     MeshBuilder builder;
     AddSolids(builder, parts, {.Colors = &Colors, .Library = partsOf});

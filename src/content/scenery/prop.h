@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "content/data/assets.h"
 #include "content/shapes/solids.h"
 
 namespace lanternfall {
@@ -60,28 +61,59 @@ struct Prop {
     float Radius() const { return std::max(Extent.Size.x, Extent.Size.z) / 2; }
 };
 
+/// Props as the libraries that share it have read them. A library takes a prop from here when it has the same
+/// entry, and every colour name and every part that the reading looked up resolves in it as it did there. The
+/// colours themselves may differ, so this serves a check that reads every level, not the building of one.
+struct PropReads {
+    struct Read {
+        std::shared_ptr<const Prop> Model;
+        std::vector<std::string> Colors;
+        /// Each with its entry, or null for none.
+        std::vector<std::pair<std::string, const void*>> Parts;
+    };
+
+    std::map<const void*, std::vector<Read>> Of;
+};
+
+/// What the readers of a place take their files from, and share with each other.
+struct PropSources {
+    ParsedFiles Files = Assets::Read;
+    std::shared_ptr<PropReads> Reads;
+    /// The place read for each entry that names one (its `DataNode::Identity`), which the pages of a comic that
+    /// return to a set share. Each page lights it anew, so this too serves a check, not the building of a page.
+    std::shared_ptr<std::map<const void*, std::shared_ptr<class Place>>> Places;
+};
+
 /// The props of some files. Each is built when it is first asked for.
 class PropLibrary {
 public:
     Palette Colors;
+    std::shared_ptr<PropReads> Shared;
 
     /// Takes the names of files in assets/props/. A later file's props and colours replace earlier ones.
-    void AddFiles(const DataNode& names);
+    void AddFiles(const DataNode& names, const ParsedFiles& files);
     /// Takes an object of props by name.
     void Add(const DataNode& props);
 
     const Prop& Get(const DataNode& name);
     /// For the props that a level is built with; `asker` is blamed when there is none of that name.
     const Prop& Require(const std::string& name, const DataNode& asker);
+    /// Reads every prop whose entry no library that shares its reads has read, in this one's colours.
+    void ReadEach();
     std::vector<std::string> Names() const;
+    bool Has(const std::string& name) const { return sources_.contains(name); }
 
 private:
     MeshBuilder ReadParts(const DataNode& parts) const;
     Prop::Piece ReadPiece(const DataNode& data) const;
     Prop Read(const DataNode& data) const;
+    std::shared_ptr<const Prop> ReadShared(const DataNode& data);
+    bool Resolves(const PropReads::Read& read) const;
 
     std::map<std::string, DataNode> sources_;
-    std::map<std::string, Prop> built_;
+    /// While a shared read notes what it looks up.
+    std::vector<std::pair<std::string, const void*>>* partsNoted_ = nullptr;
+    std::map<std::string, std::shared_ptr<const Prop>> built_;
 };
 
 /// The lit, vertex-coloured material of everything that is not merged into the scenery.

@@ -180,9 +180,9 @@ SceneObject& Scenery::Build(Vector3 view) {
     return root;
 }
 
-Landscape ReadStage(const DataNode& stage) {
+Landscape ReadStage(const DataNode& stage, const PropSources& sources) {
     stage.AllowOnly({"place", "look", "radius", "floors", "lands", "lines", "props"});
-    Landscape landscape(stage);
+    Landscape landscape(stage, sources);
     landscape.StageRadius = stage["radius"] ? stage["radius"].FloatIn(2, 80) : 24;
     std::vector<Floor> floors;
     for (const DataNode& floor : stage["floors"].Items()) floors.push_back(ReadStageFloor(floor, landscape));

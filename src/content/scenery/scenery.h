@@ -65,7 +65,7 @@ private:
 
 /// A patch of a place around the origin, for a backdrop: {"place", "look", "radius", "floors", "lands",
 /// "lines", "props"}. A floor is an outline with "y", "floor" and "edge".
-Landscape ReadStage(const DataNode& stage);
+Landscape ReadStage(const DataNode& stage, const PropSources& sources = {});
 /// The camera, if given, gets the place's sky.
 SceneObject& BuildStage(const Landscape& stage, Camera* camera = nullptr);
 

@@ -14,8 +14,8 @@ namespace {
 /// Swings the camera gently from side to side, keeping its subject clear of the buttons at any aspect.
 class CameraDrift : public Behaviour {
 public:
-    explicit CameraDrift(const DataNode& view)
-        : eye_(view["eye"].Vec3()), subject_(view["subject"].Vec3()), swing_(view["swing"].Vec3()) {}
+    explicit CameraDrift(const MenuBackdrop& backdrop)
+        : eye_(backdrop.Eye), subject_(backdrop.Subject), swing_(backdrop.Swing) {}
 
     void AfterUpdate() override {
         constexpr float kSeconds = 26;
@@ -38,18 +38,35 @@ private:
 
 }  // namespace
 
-void BuildMenuBackdrop(Camera& camera) {
-    const DataNode backdrop = Assets::Read("screens/menu_backdrop.json");
-    backdrop.AllowOnly({"view", "figures", "stage"});
-    BuildStage(ReadStage(backdrop["stage"]), &camera);
-    for (const DataNode& figure : backdrop["figures"].Items()) {
-        Transform& place = AddFigure(figure["who"].Text(), figure["clip"].Text()).GetTransform();
-        place.SetPosition(figure["at"].Vec3());
-        place.SetRotation(Quaternion::Euler({0, figure["turn"].Float(), 0}));
+MenuBackdrop ReadMenuBackdrop(const DataNode& file, const PropSources& sources) {
+    file.AllowOnly({"view", "figures", "stage"});
+    const DataNode view = file["view"];
+    MenuBackdrop backdrop{.Stage = ReadStage(file["stage"], sources),
+                          .Angle = view["angle"].FloatIn(10, 90),
+                          .Eye = view["eye"].Vec3(),
+                          .Subject = view["subject"].Vec3(),
+                          .Swing = view["swing"].Vec3()};
+    for (const DataNode& figure : file["figures"].Items()) {
+        // Names of the cast, which the start-up check resolves.
+        figure["who"].Text();
+        figure["clip"].Text();
+        backdrop.Figures.push_back(
+            {figure["who"], figure["clip"], figure["at"].Vec3(), figure["turn"].Float()});
     }
-    camera.FieldOfView = backdrop["view"]["angle"].FloatIn(10, 90);
+    return backdrop;
+}
+
+void BuildMenuBackdrop(Camera& camera) {
+    const MenuBackdrop backdrop = ReadMenuBackdrop(Assets::Read("screens/menu_backdrop.json"));
+    BuildStage(backdrop.Stage, &camera);
+    for (const MenuBackdrop::Figure& figure : backdrop.Figures) {
+        Transform& place = AddFigure(figure.Who.Text(), figure.Clip.Text()).GetTransform();
+        place.SetPosition(figure.At);
+        place.SetRotation(Quaternion::Euler({0, figure.Turn, 0}));
+    }
+    camera.FieldOfView = backdrop.Angle;
     camera.FarPlane = camera.Atmosphere.FogEnd * 2;
-    camera.Object().Add<CameraDrift>(backdrop["view"]);
+    camera.Object().Add<CameraDrift>(backdrop);
 }
 
 }  // namespace lanternfall

@@ -32,6 +32,43 @@ Vector2 ReadPoint(const DataNode& node) {
                                  {"bottom-right", {1, 0}}});
 }
 
+void AddRect(const ScreenElement& element, SceneObject& object) {
+    auto& rect = object.Add<CanvasRect>();
+    if (element.AnchorMin) rect.AnchorMin = *element.AnchorMin;
+    if (element.AnchorMax) rect.AnchorMax = *element.AnchorMax;
+    if (element.Pivot) rect.Pivot = *element.Pivot;
+    rect.Offset = element.Offset;
+    rect.Size = element.Size;
+}
+
+void AddImage(const ScreenElement::Image& look, SceneObject& object) {
+    auto& image = object.Add<CanvasImage>();
+    if (!look.Picture.empty()) image.Picture = Assets::Picture(look.Picture);
+    if (look.Fits) image.Fits = *look.Fits;
+    image.BorderTexels = look.Border.x;
+    image.BorderUnits = look.Border.y;
+    image.Tint = look.Tint;
+    image.BlocksTouches = look.Blocks;
+    image.FadesChildren = look.Fades;
+}
+
+void AddText(const ScreenElement::Text& look, SceneObject& object) {
+    auto& text = object.Add<CanvasText>();
+    const ScreenElement::Words& words =
+        Application::HasKeyboard() && look.OnComputer ? *look.OnComputer : look.OnPhone;
+    if (words.Turns) {
+        object.Add<TextRotation>().Lines = words.Lines;
+    } else {
+        text.Text = words.Lines.front();
+    }
+    text.Font = Assets::Typeface(look.Font);
+    if (look.Height) text.FontSize = *look.Height;
+    text.Tint = look.Tint;
+    if (look.Shadow) text.Shadow = *look.Shadow;
+    if (look.Align) text.Align = *look.Align;
+    if (look.Anchor) text.Anchor = *look.Anchor;
+}
+
 SceneObject* FindBelow(const SceneObject& object, std::string_view name) {
     for (const Transform* child : object.GetTransform().Children()) {
         if (child->Object().Name == name) return &child->Object();
@@ -40,10 +77,8 @@ SceneObject* FindBelow(const SceneObject& object, std::string_view name) {
     return nullptr;
 }
 
-}  // namespace
-
 /// One entry of a screen file, seen together with the styles that it uses and the values given to them.
-class ScreenLayout::Element {
+class Element {
 public:
     Element(const DataNode& node, const DataNode& styles, const Element* outer)
         : styles_(styles), outer_(outer) {
@@ -67,6 +102,9 @@ public:
         return {};
     }
 
+    const DataNode& Entry() const { return layers_.front(); }
+    const DataNode& Styles() const { return styles_; }
+
     /// The style's children come first, so the entry's own draw over them.
     std::vector<DataNode> Children() const {
         std::vector<DataNode> children;
@@ -76,73 +114,29 @@ public:
         return children;
     }
 
-    bool IsWanted() const {
-        const DataNode only = (*this)["only"];
-        return !only || only.Choice<bool>({{"keyboard", true}, {"touch", false}}) == Application::HasKeyboard();
-    }
-
-    void AddRect(SceneObject& object) const {
+    /// Everything but the children.
+    ScreenElement Read() const {
         const Element& self = *this;
-        auto& rect = object.Add<CanvasRect>();
-        if (const DataNode span = self["span"]) {
-            rect.AnchorMin = span.At(0).Vec2();
-            rect.AnchorMax = span.At(1).Vec2();
-        } else if (const DataNode anchor = self["anchor"]) {
-            rect.AnchorMin = rect.AnchorMax = rect.Pivot = ReadPoint(anchor);
-        } else if (!self["size"]) {
-            rect.AnchorMin = {0, 0};
-            rect.AnchorMax = {1, 1};
+        ScreenElement read{.Name = self["name"].Text("Element"), .Active = self["active"].Bool(true)};
+        if (const DataNode only = self["only"])
+            read.OnlyWithKeys = only.Choice<bool>({{"keyboard", true}, {"touch", false}});
+        ReadRect(read);
+        if (self["picture"] || self["tint"]) read.Picture = ReadImage();
+        if (self["text"]) read.Label = ReadText();
+        if (self["click"] || self["press"]) {
+            read.Press = {.Enabled = self["enabled"].Bool(true),
+                          .Press = self["press"],
+                          .Release = self["release"],
+                          .Click = self["click"]};
         }
-        if (const DataNode pivot = self["pivot"]) rect.Pivot = ReadPoint(pivot);
-        rect.Offset = self["at"].Vec2({});
-        rect.Size = self["size"].Vec2({});
-    }
-
-    void AddImage(SceneObject& object) const {
-        using Fit = CanvasImage::Fit;
-        const Element& self = *this;
-        auto& image = object.Add<CanvasImage>();
-        if (const DataNode picture = self["picture"]) {
-            if (!Assets::Exists("pictures/" + picture.Text() + ".png")) picture.Fail("the name of a picture");
-            image.Picture = Assets::Picture(picture.Text());
+        if (const DataNode motion = self["motion"]) {
+            using Kind = CanvasMotion::Kind;
+            read.Moves = {.Moves = motion.Choice<Kind>(
+                              {{"enter", Kind::Enter}, {"float", Kind::Float}, {"pulse", Kind::Pulse}}),
+                          .Phase = self["phase"].Float(0)};
         }
-        if (const DataNode fit = self["fit"]) {
-            image.Fits =
-                fit.Choice<Fit>({{"stretch", Fit::Stretch}, {"contain", Fit::Contain}, {"cover", Fit::Cover}});
-        }
-        const Vector2 border = self["border"].Vec2({});
-        image.BorderTexels = border.x;
-        image.BorderUnits = border.y;
-        image.Tint = ReadColor("tint", Color::White());
-        image.BlocksTouches = self["blocks"].Bool(false);
-        image.FadesChildren = self["fades"].Bool(false);
-    }
-
-    void AddText(SceneObject& object) const {
-        const Element& self = *this;
-        auto& text = object.Add<CanvasText>();
-        const DataNode words = Application::HasKeyboard() && self["keys"] ? self["keys"] : self["text"];
-        if (words.IsList()) {
-            auto& rotation = object.Add<TextRotation>();
-            for (const DataNode& line : words.Items()) rotation.Lines.push_back(line.Text());
-        } else {
-            text.Text = words.Text();
-        }
-        const DataNode font = self["font"];
-        text.Font =
-            Assets::Typeface(font ? font.Choice<const char*>({{"text", "text"}, {"title", "title"}}) : "text");
-        text.FontSize = self["height"].Float(text.FontSize);
-        text.Tint = ReadColor("color", Color::White());
-        text.Shadow = ReadColor("shadow", text.Shadow);
-        Align(text);
-    }
-
-    void AddMotion(SceneObject& object) const {
-        using Kind = CanvasMotion::Kind;
-        auto& motion = object.Add<CanvasMotion>();
-        motion.Moves = (*this)["motion"].Choice<Kind>(
-            {{"enter", Kind::Enter}, {"float", Kind::Float}, {"pulse", Kind::Pulse}});
-        motion.Phase = (*this)["phase"].Float(0);
+        if (const DataNode control = self["control"]) read.Marks = ReadControl(control);
+        return read;
     }
 
 private:
@@ -157,21 +151,80 @@ private:
         value.Fail("a value that a \"with\" gives");
     }
 
+    void ReadRect(ScreenElement& read) const {
+        const Element& self = *this;
+        if (const DataNode span = self["span"]) {
+            read.AnchorMin = span.At(0).Vec2();
+            read.AnchorMax = span.At(1).Vec2();
+        } else if (const DataNode anchor = self["anchor"]) {
+            read.AnchorMin = read.AnchorMax = read.Pivot = ReadPoint(anchor);
+        } else if (!self["size"]) {
+            read.AnchorMin = Vector2{0, 0};
+            read.AnchorMax = Vector2{1, 1};
+        }
+        if (const DataNode pivot = self["pivot"]) read.Pivot = ReadPoint(pivot);
+        read.Offset = self["at"].Vec2({});
+        read.Size = self["size"].Vec2({});
+    }
+
+    ScreenElement::Image ReadImage() const {
+        using Fit = CanvasImage::Fit;
+        const Element& self = *this;
+        ScreenElement::Image image{.Border = self["border"].Vec2({}),
+                                   .Tint = ReadColor("tint", Color::White()),
+                                   .Blocks = self["blocks"].Bool(false),
+                                   .Fades = self["fades"].Bool(false)};
+        if (const DataNode picture = self["picture"]) {
+            Assets::Require(picture, "pictures/", picture.Text(), ".png");
+            image.Picture = picture.Text();
+        }
+        if (const DataNode fit = self["fit"])
+            image.Fits =
+                fit.Choice<Fit>({{"stretch", Fit::Stretch}, {"contain", Fit::Contain}, {"cover", Fit::Cover}});
+        return image;
+    }
+
+    static ScreenElement::Words ReadWords(const DataNode& words) {
+        ScreenElement::Words read{.Turns = words.IsList()};
+        if (!read.Turns) read.Lines.push_back(words.Text());
+        for (const DataNode& line : read.Turns ? words.Items() : std::vector<DataNode>{})
+            read.Lines.push_back(line.Text());
+        return read;
+    }
+
+    ScreenElement::Text ReadText() const {
+        const Element& self = *this;
+        ScreenElement::Text text{.OnPhone = ReadWords(self["text"]),
+                                 .Tint = ReadColor("color", Color::White())};
+        if (self["keys"]) text.OnComputer = ReadWords(self["keys"]);
+        if (const DataNode font = self["font"])
+            text.Font = font.Choice<const char*>({{"text", "text"}, {"title", "title"}});
+        if (self["height"]) text.Height = self["height"].Float();
+        if (self["shadow"]) text.Shadow = ReadColor("shadow", {});
+        if (const DataNode align = self["align"]) {
+            text.Align = align.Choice<TextAlign>(
+                {{"left", TextAlign::Left}, {"center", TextAlign::Center}, {"right", TextAlign::Right}});
+        }
+        if (const DataNode align = self["valign"]) {
+            text.Anchor = align.Choice<TextAnchor>(
+                {{"top", TextAnchor::Top}, {"middle", TextAnchor::Middle}, {"bottom", TextAnchor::Bottom}});
+        }
+        return text;
+    }
+
+    static Control ReadControl(const DataNode& control) {
+        return control.Choice<Control>({{"stick", Control::Stick},
+                                        {"x", Control::AttackX},
+                                        {"o", Control::AttackO},
+                                        {"roll", Control::Roll},
+                                        {"use", Control::Use},
+                                        {"pause", Control::Pause}});
+    }
+
     Color ReadColor(std::string_view key, Color fallback) const {
         const DataNode node = (*this)[key];
         if (!node) return fallback;
         return node.Text().starts_with('#') ? node.Rgba() : Lookup(styles_["colors"], node).Rgba();
-    }
-
-    void Align(CanvasText& text) const {
-        if (const DataNode align = (*this)["align"]) {
-            text.Align = align.Choice<TextAlign>(
-                {{"left", TextAlign::Left}, {"center", TextAlign::Center}, {"right", TextAlign::Right}});
-        }
-        if (const DataNode align = (*this)["valign"]) {
-            text.Anchor = align.Choice<TextAnchor>(
-                {{"top", TextAnchor::Top}, {"middle", TextAnchor::Middle}, {"bottom", TextAnchor::Bottom}});
-        }
     }
 
     const DataNode& styles_;
@@ -181,47 +234,63 @@ private:
     std::vector<DataNode> layers_;
 };
 
+ScreenElement ReadTree(const Element& element) {
+    ScreenElement read = element.Read();
+    read.Source = element.Entry();
+    for (const DataNode& node : element.Children())
+        read.Children.push_back(ReadTree(Element(node, element.Styles(), &element)));
+    return read;
+}
+
+}  // namespace
+
+ScreenElement ReadScreen(const DataNode& element, const DataNode& styles) {
+    return ReadTree(Element(element, styles, nullptr));
+}
+
+ScreenElement ReadScreen(std::string_view name) {
+    return ReadScreen(Assets::Read("screens/" + std::string(name) + ".json"),
+                      Assets::Read("screens/styles.json"));
+}
+
 ScreenLayout ScreenLayout::Load(std::string_view name, SceneObject* parent) {
-    return {Assets::Read("screens/" + std::string(name) + ".json"), Assets::Read("screens/styles.json"),
-            parent};
+    return ScreenLayout(ReadScreen(name), parent);
 }
 
 ScreenLayout::ScreenLayout(const DataNode& element, const DataNode& styles, SceneObject* parent)
-    : source_(element), styles_(styles), root_(&Build(Element(source_, styles_, nullptr), parent)) {
+    : ScreenLayout(ReadScreen(element, styles), parent) {}
+
+ScreenLayout::ScreenLayout(const ScreenElement& element, SceneObject* parent)
+    : source_(element.Source), root_(&Build(element, parent)) {
     if (!parent) root_->Add<Canvas>();
 }
 
-SceneObject& ScreenLayout::Build(const Element& element, SceneObject* parent) {
-    SceneObject& object = SceneObject::Create(element["name"].Text("Element"), parent);
-    object.SetActive(element["active"].Bool(true));
-    element.AddRect(object);
-    if (element["picture"] || element["tint"]) element.AddImage(object);
-    if (element["text"]) element.AddText(object);
-    if (element["click"] || element["press"]) AddButton(element, object);
-    if (element["motion"]) element.AddMotion(object);
-    if (const DataNode control = element["control"]) {
-        object.Add<ControlAnchor>().Which = control.Choice<Control>({{"stick", Control::Stick},
-                                                                     {"x", Control::AttackX},
-                                                                     {"o", Control::AttackO},
-                                                                     {"roll", Control::Roll},
-                                                                     {"use", Control::Use},
-                                                                     {"pause", Control::Pause}});
+SceneObject& ScreenLayout::Build(const ScreenElement& element, SceneObject* parent) {
+    SceneObject& object = SceneObject::Create(element.Name, parent);
+    object.SetActive(element.Active);
+    AddRect(element, object);
+    if (element.Picture) AddImage(*element.Picture, object);
+    if (element.Label) AddText(*element.Label, object);
+    if (element.Press) AddButton(*element.Press, object);
+    if (element.Moves) {
+        auto& motion = object.Add<CanvasMotion>();
+        motion.Moves = element.Moves->Moves;
+        motion.Phase = element.Moves->Phase;
     }
-    for (const DataNode& node : element.Children()) {
-        const Element child(node, styles_, &element);
-        if (child.IsWanted()) Build(child, &object);
+    if (element.Marks) object.Add<ControlAnchor>().Which = *element.Marks;
+    for (const ScreenElement& child : element.Children) {
+        if (!child.OnlyWithKeys || *child.OnlyWithKeys == Application::HasKeyboard()) Build(child, &object);
     }
     return object;
 }
 
-void ScreenLayout::AddButton(const Element& element, SceneObject& object) {
+void ScreenLayout::AddButton(const ScreenElement::Button& press, SceneObject& object) {
     auto& button = object.Add<CanvasButton>();
-    button.Interactable = element["enabled"].Bool(true);
+    button.Interactable = press.Enabled;
     // Opaque, so that a price that cannot be paid can still be read.
     button.DisabledShade = {0.66f, 0.64f, 0.68f};
-    const Binding events[] = {{element["press"], &button.OnPress},
-                              {element["release"], &button.OnRelease},
-                              {element["click"], &button.OnClick}};
+    const Binding events[] = {
+        {press.Press, &button.OnPress}, {press.Release, &button.OnRelease}, {press.Click, &button.OnClick}};
     for (const Binding& event : events) {
         if (event.Name) bindings_.push_back(event);
     }

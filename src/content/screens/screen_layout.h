@@ -2,11 +2,14 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "content/data/data_node.h"
+#include "content/screens/canvas_effects.h"
 #include "platform/scene/scene_object.h"
+#include "platform/ui/canvas.h"
 
 namespace lanternfall {
 
@@ -26,13 +29,83 @@ inline std::string Numbered(std::string_view name, int number) {
     return std::string(name) + std::to_string(number);
 }
 
-/// A tree of canvas objects built from a screen file. "screens/styles.json" describes the format.
-/// It serves while a scene is being wired; the objects belong to the scene.
+/// One element of a screen file with the styles that it uses, read whole: what its canvas object will be made
+/// of.
+struct ScreenElement {
+    struct Image {
+        /// Empty for a plain rectangle.
+        std::string Picture;
+        std::optional<CanvasImage::Fit> Fits;
+        Vector2 Border;
+        Color Tint = Color::White();
+        bool Blocks = false;
+        bool Fades = false;
+    };
+
+    /// One line, or the lines that it shows by turns.
+    struct Words {
+        std::vector<std::string> Lines;
+        bool Turns = false;
+    };
+
+    struct Text {
+        Words OnPhone;
+        /// On a computer, where they differ.
+        std::optional<Words> OnComputer;
+        const char* Font = "text";
+        std::optional<float> Height;
+        Color Tint = Color::White();
+        std::optional<Color> Shadow;
+        std::optional<TextAlign> Align;
+        std::optional<TextAnchor> Anchor;
+    };
+
+    /// The names of its handlers, which the scene offers.
+    struct Button {
+        bool Enabled = true;
+        DataNode Press;
+        DataNode Release;
+        DataNode Click;
+    };
+
+    struct Motion {
+        CanvasMotion::Kind Moves = CanvasMotion::Kind::Enter;
+        float Phase = 0;
+    };
+
+    std::string Name = "Element";
+    bool Active = true;
+    /// Left out on a computer (false) or on a phone (true).
+    std::optional<bool> OnlyWithKeys;
+    std::optional<Vector2> AnchorMin;
+    std::optional<Vector2> AnchorMax;
+    std::optional<Vector2> Pivot;
+    Vector2 Offset;
+    Vector2 Size;
+    std::optional<struct Image> Picture;
+    std::optional<struct Text> Label;
+    std::optional<struct Button> Press;
+    std::optional<struct Motion> Moves;
+    std::optional<Control> Marks;
+    std::vector<ScreenElement> Children;
+    /// Its entry in the file.
+    DataNode Source;
+};
+
+/// Reads an element and all below it with the styles of "screens/styles.json" (which describes the format), or
+/// of `styles`. Throws `DataError` for any value that building would refuse.
+ScreenElement ReadScreen(const DataNode& element, const DataNode& styles);
+/// "screens/<name>.json".
+ScreenElement ReadScreen(std::string_view name);
+
+/// A tree of canvas objects built from a screen file. It serves while a scene is being wired; the objects
+/// belong to the scene.
 class ScreenLayout {
 public:
     /// Builds "screens/<name>.json" under a canvas object, or without one as a canvas of its own.
     static ScreenLayout Load(std::string_view name, SceneObject* parent = nullptr);
     ScreenLayout(const DataNode& element, const DataNode& styles, SceneObject* parent = nullptr);
+    explicit ScreenLayout(const ScreenElement& element, SceneObject* parent = nullptr);
 
     SceneObject& Root() const { return *root_; }
     /// A descendant by name, or by names such as "Chapter3/Lock", each somewhere below the one before.
@@ -48,19 +121,17 @@ public:
     void Bind(const Handlers& handlers) const;
 
 private:
-    class Element;
-
     struct Binding {
         DataNode Name;
         std::function<void()>* Slot;
     };
 
-    SceneObject& Build(const Element& element, SceneObject* parent);
-    void AddButton(const Element& element, SceneObject& object);
+    SceneObject& Build(const ScreenElement& element, SceneObject* parent);
+    void AddButton(const ScreenElement::Button& press, SceneObject& object);
     [[noreturn]] void FailToFind(std::string_view what, std::string_view path) const;
 
+    /// For errors.
     DataNode source_;
-    DataNode styles_;
     std::vector<Binding> bindings_;
     SceneObject* root_;
 };

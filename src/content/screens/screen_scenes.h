@@ -1,8 +1,26 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 namespace lanternfall {
 
 class DataNode;
+
+/// A splash screen's entry in the list of scenes: the store whose logo it adds, the scene after it, and the
+/// seconds of each fade and of each logo's hold.
+struct SplashEntry {
+    int Channel = 0;
+    std::string Next;
+    float Fade = 0;
+    float Hold = 0;
+};
+
+SplashEntry ReadSplashEntry(const DataNode& entry);
+/// A dialog test's "pages".
+std::vector<std::string> ReadDialogPages(const DataNode& entry);
+/// A service test's "store".
+std::string ReadServiceStore(const DataNode& entry);
 
 // The scenes that are neither levels nor comics. Each is built from its entry in the list of scenes.
 

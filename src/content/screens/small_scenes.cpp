@@ -50,20 +50,35 @@ ScreenLayout BeginFlatScene(std::string_view screen) {
 
 }  // namespace
 
-void BuildSplashScene(const DataNode& entry) {
+SplashEntry ReadSplashEntry(const DataNode& entry) {
     using Appstore = VornSettings::Appstore;
+    return {.Channel = entry["channel"].IntIn(0, static_cast<int>(Appstore::motorola)),
+            .Next = entry["next"].Text(),
+            .Fade = entry["fade"].FloatIn(0.01f, 10),
+            .Hold = entry["hold"].FloatIn(0, 10)};
+}
+
+std::vector<std::string> ReadDialogPages(const DataNode& entry) {
+    std::vector<std::string> pages;
+    for (const DataNode& page : entry["pages"].Items()) pages.push_back(page.Text());
+    return pages;
+}
+
+std::string ReadServiceStore(const DataNode& entry) { return entry["store"].Text(); }
+
+void BuildSplashScene(const DataNode& entry) {
+    const SplashEntry read = ReadSplashEntry(entry);
     AddLastingObjects();
     AddScreenCamera();
     SceneObject& object = SceneObject::Create("Splash");
-    object.Add<VornSettings>().mAppstore =
-        static_cast<Appstore>(entry["channel"].IntIn(0, static_cast<int>(Appstore::motorola)));
+    object.Add<VornSettings>().mAppstore = static_cast<VornSettings::Appstore>(read.Channel);
     auto& splash = object.Add<SplashScreen>();
-    splash.levelToLoad = entry["next"].Text();
+    splash.levelToLoad = read.Next;
     splash.vornLogo = Assets::Picture("logo_publisher");
     splash.cpLogo = Assets::Picture("logo_studio");
     splash.mmLogo = Assets::Picture("logo_store");
-    splash.fadeSpeed = 1 / entry["fade"].FloatIn(0.01f, 10);
-    splash.waitTime = entry["hold"].FloatIn(0, 10);
+    splash.fadeSpeed = 1 / read.Fade;
+    splash.waitTime = read.Hold;
     splash.splashType = SplashScreen::SplashType::FadeOutThenLoadNextLevel;
 }
 
@@ -106,11 +121,11 @@ void BuildDialogTestScene(const DataNode& entry) {
     dialog.guiSkin = skin;
     dialog.dialogBG = Assets::Picture("dialog_frame");
     dialog.titleBG = Assets::Picture("dialog_title");
-    for (const DataNode& page : entry["pages"].Items()) dialog.texts.push_back(page.Text());
+    dialog.texts = ReadDialogPages(entry);
 }
 
 void BuildServiceTestScene(const DataNode& entry) {
-    BeginFlatScene("plain").Root().Add<OFTest>().appstore = entry["store"].Text();
+    BeginFlatScene("plain").Root().Add<OFTest>().appstore = ReadServiceStore(entry);
 }
 
 }  // namespace lanternfall

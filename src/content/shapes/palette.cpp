@@ -40,7 +40,10 @@ Color Palette::Read(const DataNode& color) const {
     const std::size_t star = color.Text().find('*');
     const std::string_view name = std::string_view(color.Text()).substr(0, star);
     const float brightness = ReadBrightness(color, star);
-    if (const auto named = colors_.find(name); named != colors_.end()) return named->second.Shaded(brightness);
+    if (const auto named = colors_.find(name); named != colors_.end()) {
+        if (noted_) noted_->emplace_back(name);
+        return named->second.Shaded(brightness);
+    }
     if (const auto hex = ParseHex(name)) return hex->Shaded(brightness);
     std::vector<std::string_view> names{"#rrggbb"};
     for (const auto& entry : colors_) names.push_back(entry.first);

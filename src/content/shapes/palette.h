@@ -15,9 +15,13 @@ public:
     void Add(const DataNode& colors);
     Color Read(const DataNode& color) const;
     Color Read(const DataNode& color, Color fallback) const { return color ? Read(color) : fallback; }
+    bool Has(std::string_view name) const { return colors_.contains(name); }
+    /// Adds every name that `Read` finds from now on to `names`, also through copies; null stops it.
+    void NoteNamesIn(std::vector<std::string>* names) { noted_ = names; }
 
 private:
     std::map<std::string, Color, std::less<>> colors_;
+    std::vector<std::string>* noted_ = nullptr;
 };
 
 }  // namespace lanternfall
