@@ -1,7 +1,5 @@
 #include "content/content.h"
 
-#include <optional>
-
 #include "content/cast/cast.h"
 #include "content/comics/comic_scene.h"
 #include "content/content_check.h"
@@ -43,26 +41,22 @@ void InstallScenes() {
     }
 }
 
-/// A host may install the same folder twice, first to refuse a wrong scene before it opens a window; the same
-/// files pass the same check, so the second time costs only the reading of their texts.
-void CheckContentOnce() {
-    static std::optional<std::size_t> passed;
-    const std::size_t files = Assets::Fingerprint();
-    if (passed == files) return;
-    CheckContent();
-    passed = files;
-}
-
-}  // namespace
-
-void InstallContent(const std::string& assetFolder) {
+void Install(const std::string& assetFolder) {
     Assets::Open(assetFolder);
     InstallSettings();
     InstallScreenResources();
     InstallCast();
     InstallScenes();
     CheckMedia();
-    CheckContentOnce();
 }
+
+}  // namespace
+
+void InstallContent(const std::string& assetFolder) {
+    Install(assetFolder);
+    CheckContent();
+}
+
+void InstallCheckedContent(const std::string& assetFolder) { Install(assetFolder); }
 
 }  // namespace lanternfall

@@ -113,23 +113,6 @@ bool Assets::Exists(std::string_view path) {
 
 DataNode Assets::Read(std::string_view path) { return DataNode::Parse(ReadBytes(path), std::string(path)); }
 
-std::size_t Assets::Fingerprint() {
-    std::vector<std::string> paths;
-    std::error_code error;
-    // A folder may be made of links to another's files and folders, as a copy that changes one file is.
-    const auto options = fs::directory_options::follow_directory_symlink;
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(Folder(), options, error)) {
-        if (entry.is_regular_file(error)) paths.push_back(entry.path().lexically_relative(Folder()).string());
-    }
-    std::sort(paths.begin(), paths.end());
-    std::string all;
-    for (const std::string& path : paths) {
-        all.append(path).push_back('\0');
-        if (path.ends_with(".json")) all.append(ReadBytes(path)).push_back('\0');
-    }
-    return std::hash<std::string>{}(all);
-}
-
 std::vector<std::string> Assets::List(std::string_view folder, std::string_view ending) {
     std::vector<std::string> names;
     std::error_code error;

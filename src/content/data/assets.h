@@ -21,9 +21,6 @@ void Open(std::string folder);
 bool Exists(std::string_view path);
 /// Reads and parses a JSON file anew.
 DataNode Read(std::string_view path);
-/// Changes with the name of any file of the folder and with the text of any data file, which is all that a
-/// check of the folder reads: pictures and sounds count by their names alone.
-std::size_t Fingerprint();
 /// The names, without ending and sorted, of a folder's files that end in `ending`.
 std::vector<std::string> List(std::string_view folder, std::string_view ending = ".json");
 

@@ -110,7 +110,8 @@ void Play(const CommandLine& flags) {
                           .HasKeyboard = true,
                           .OpenLink = [](const std::string& url) { SDL_OpenURL(url.c_str()); }};
     Runner runner(std::move(options), window.Pixels(), OpenSound());
-    InstallContent(assets);
+    // `ChooseScene` has checked the folder.
+    InstallCheckedContent(assets);
     if (const Ref<Texture> icon = Assets::Picture("icon")) window.SetIcon(icon->File);
     runner.GetEngine().LoadScene(scene);
     RunUntilQuit(window, runner);
