@@ -90,10 +90,15 @@ TEST_F(ImageTest, RefusesChunksThatRunPastTheEndOfTheFileAndSaysWhere) {
          "test.png: pixel data: expected what inflates to the 26 bytes"},
         {"pixel data that inflates past the picture", Bomb(),
          "test.png: pixel data: expected what inflates to the 5"},
+        // The decoder stops at the first closing chunk, and so must whatever reads the chunks after it.
+        {"a closing chunk before a chunk longer than the file",
+         Png(3, 2).substr(0, kPixelData) + Chunk("IEND", "") + std::string("\0\x7f\xff\xffIDAT\0\0\0\0", 12),
+         "test.png: pixel data: expected what inflates to the 26 bytes"},
     };
     for (const auto& [damage, bytes, logged] : cases) {
         EXPECT_FALSE(Load(bytes)) << damage;
         EXPECT_EQ(CountLogged(logged), 1) << damage;
+        Logged.clear();
     }
 }
 

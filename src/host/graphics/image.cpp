@@ -51,7 +51,9 @@ std::string InflationFault(const std::vector<std::uint8_t>& file) {
     for (std::size_t at = kSignatureLength; at + kChunkFrame <= file.size();) {
         const std::size_t length = BigEndian(&file[at]);
         const std::string_view type(reinterpret_cast<const char*>(&file[at + 4]), 4);
-        if (type == "IDAT") data.insert(data.end(), &file[at + 8], &file[at + 8 + length]);
+        if (type == "IEND" || length > file.size() - at - kChunkFrame) break;
+        const std::uint8_t* chunk = file.data() + at + 8;
+        if (type == "IDAT") data.insert(data.end(), chunk, chunk + length);
         at += kChunkFrame + length;
     }
     std::vector<char> pixels(InflatedSize(&file[kSignatureLength + 8]));
