@@ -24,6 +24,7 @@ void AnimFSM::Initialize() {
     CurrentAnimState = DefaultAnimState;
     CurrentAnimState->OnActivate(nullptr);
     NextAnimState = nullptr;
+    late_.reset();
 }
 
 void AnimFSM::UpdateAnimStates() {
@@ -32,8 +33,8 @@ void AnimFSM::UpdateAnimStates() {
         CurrentAnimState->OnDeactivate();
         CurrentAnimState = DefaultAnimState;
         CurrentAnimState->OnActivate(nullptr);
-        late_.reset();
     }
+    if (late_ && late_->State != CurrentAnimState) late_.reset();
     if (!late_) return CurrentAnimState->Update();
     const float before = std::exchange(late_->RunFor, late_->RunFor + Time::UnscaledDelta());
     if (late_->RunFor >= kShortestFirstStep) TakeFirstStep(Time::Delta() + before * Time::FrameScale());
