@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <stdexcept>
-#include <string_view>
 
 #include "host/read_file.h"
 #include "platform/graphics/png_check.h"
@@ -16,49 +15,16 @@ namespace {
 
 constexpr int kChannels = sizeof(PackedColor);
 constexpr int kSheetGap = 4;
-constexpr std::size_t kSignatureLength = 8;
-/// A chunk's length and type come before its data, and its check sum after.
-constexpr std::size_t kChunkFrame = 12;
-
-std::uint32_t BigEndian(const std::uint8_t* bytes) {
-    return std::uint32_t{bytes[0]} << 24 | std::uint32_t{bytes[1]} << 16 | std::uint32_t{bytes[2]} << 8 |
-           bytes[3];
-}
-
-/// The bytes of the filtered rows of a picture with this header, each row led by its filter's byte: in seven
-/// passes of its pixels when it is interlaced. Zero for a colour type that no picture has.
-std::size_t InflatedSize(const std::uint8_t* header) {
-    const std::size_t width = BigEndian(header);
-    const std::size_t height = BigEndian(header + 4);
-    const std::size_t depth = header[8];
-    constexpr std::size_t kChannelsOfType[] = {1, 0, 3, 1, 2, 0, 4};
-    const std::size_t channels = header[9] < std::size(kChannelsOfType) ? kChannelsOfType[header[9]] : 0;
-    const auto rows = [&](std::size_t x0, std::size_t dx, std::size_t y0, std::size_t dy) -> std::size_t {
-        const std::size_t across = width > x0 ? (width - x0 + dx - 1) / dx : 0;
-        const std::size_t down = height > y0 ? (height - y0 + dy - 1) / dy : 0;
-        return across == 0 ? 0 : down * (1 + (across * channels * depth + 7) / 8);
-    };
-    if (header[12] == 0) return rows(0, 1, 0, 1);
-    return rows(0, 8, 0, 8) + rows(4, 8, 0, 8) + rows(0, 4, 4, 8) + rows(2, 4, 0, 4) + rows(0, 2, 2, 4) +
-           rows(1, 2, 0, 2) + rows(0, 1, 1, 2);
-}
 
 /// The decoder inflates the pixel data into a buffer that it doubles for as long as the data gives more, so a
 /// megabyte of data that inflates to more than the picture holds would have it reserve gigabytes. Inflated once
 /// into a buffer of the picture's own size, it must fit. The file has passed `PngFault`.
 std::string InflationFault(const std::vector<std::uint8_t>& file) {
-    std::vector<char> data;
-    for (std::size_t at = kSignatureLength; at + kChunkFrame <= file.size();) {
-        const std::size_t length = BigEndian(&file[at]);
-        const std::string_view type(reinterpret_cast<const char*>(&file[at + 4]), 4);
-        if (type == "IEND" || length > file.size() - at - kChunkFrame) break;
-        const std::uint8_t* chunk = file.data() + at + 8;
-        if (type == "IDAT") data.insert(data.end(), chunk, chunk + length);
-        at += kChunkFrame + length;
-    }
-    std::vector<char> pixels(InflatedSize(&file[kSignatureLength + 8]));
+    const PngPixelData data = PixelDataOf(file);
+    std::vector<char> pixels(data.InflatedSize);
     const int size = static_cast<int>(pixels.size());
-    if (stbi_zlib_decode_buffer(pixels.data(), size, data.data(), static_cast<int>(data.size())) >= 0)
+    const auto* compressed = reinterpret_cast<const char*>(data.Compressed.data());
+    if (stbi_zlib_decode_buffer(pixels.data(), size, compressed, static_cast<int>(data.Compressed.size())) >= 0)
         return {};
     return "pixel data: expected what inflates to the " + std::to_string(size) +
            " bytes of a picture of its size";

@@ -37,11 +37,16 @@ std::string HeaderFault(std::string_view type, std::uint32_t length, const std::
     return {};
 }
 
-}  // namespace
+/// A chunk's type, and its data, which lie whole inside the file.
+struct Chunk {
+    std::string_view Type;
+    std::span<const std::uint8_t> Data;
+};
 
-std::string PngFault(std::span<const std::uint8_t> file) {
-    if (file.size() < kSignature.size() || std::memcmp(file.data(), kSignature.data(), kSignature.size()) != 0)
-        return "header: expected a PNG picture";
+/// Calls `visit` with each chunk, up to and with the closing one, while it gives no fault; the fault of a chunk
+/// that does not lie whole inside the file, or the one that `visit` gave.
+template <class Visit>
+std::string ForEachChunk(std::span<const std::uint8_t> file, Visit visit) {
     for (std::size_t at = kSignature.size();;) {
         const std::size_t left = file.size() - at;
         if (left < kChunkFrame) return "byte " + std::to_string(at) + ": expected a whole chunk, up to IEND";
@@ -52,13 +57,56 @@ std::string PngFault(std::span<const std::uint8_t> file) {
             return place + ": expected at most " + std::to_string(left - kChunkFrame) +
                    " bytes, to the end of the file, not " + std::to_string(length);
         }
-        if (at == kSignature.size()) {
-            if (std::string fault = HeaderFault(type, length, &file[at + 8]); !fault.empty()) return fault;
-        }
-        if (type == "IDAT" && length == 0) return place + ": expected pixel data, not an empty chunk";
+        if (std::string fault = visit(Chunk{type, file.subspan(at + 8, length)}, at, place); !fault.empty())
+            return fault;
         if (type == "IEND") return {};
         at += kChunkFrame + length;
     }
+}
+
+/// Of the header's size, bit depth, colour type and interlace method.
+std::size_t InflatedSize(const std::uint8_t* header) {
+    const std::size_t width = BigEndian(header);
+    const std::size_t height = BigEndian(header + 4);
+    const std::size_t depth = header[8];
+    constexpr std::size_t kChannelsOfType[] = {1, 0, 3, 1, 2, 0, 4};
+    const std::size_t channels = header[9] < std::size(kChannelsOfType) ? kChannelsOfType[header[9]] : 0;
+    const auto rows = [&](std::size_t x0, std::size_t dx, std::size_t y0, std::size_t dy) -> std::size_t {
+        const std::size_t across = width > x0 ? (width - x0 + dx - 1) / dx : 0;
+        const std::size_t down = height > y0 ? (height - y0 + dy - 1) / dy : 0;
+        return across == 0 ? 0 : down * (1 + (across * channels * depth + 7) / 8);
+    };
+    if (header[12] == 0) return rows(0, 1, 0, 1);
+    return rows(0, 8, 0, 8) + rows(4, 8, 0, 8) + rows(0, 4, 4, 8) + rows(2, 4, 0, 4) + rows(0, 2, 2, 4) +
+           rows(1, 2, 0, 2) + rows(0, 1, 1, 2);
+}
+
+}  // namespace
+
+std::string PngFault(std::span<const std::uint8_t> file) {
+    if (file.size() < kSignature.size() || std::memcmp(file.data(), kSignature.data(), kSignature.size()) != 0)
+        return "header: expected a PNG picture";
+    return ForEachChunk(file, [](const Chunk& chunk, std::size_t at, const std::string& place) -> std::string {
+        if (at == kSignature.size()) {
+            if (std::string fault = HeaderFault(chunk.Type, chunk.Data.size(), chunk.Data.data());
+                !fault.empty())
+                return fault;
+        }
+        if (chunk.Type == "IDAT" && chunk.Data.empty())
+            return place + ": expected pixel data, not an empty chunk";
+        return {};
+    });
+}
+
+PngPixelData PixelDataOf(std::span<const std::uint8_t> file) {
+    PngPixelData pixels;
+    ForEachChunk(file, [&](const Chunk& chunk, std::size_t at, const std::string&) -> std::string {
+        if (at == kSignature.size()) pixels.InflatedSize = InflatedSize(chunk.Data.data());
+        if (chunk.Type == "IDAT")
+            pixels.Compressed.insert(pixels.Compressed.end(), chunk.Data.begin(), chunk.Data.end());
+        return {};
+    });
+    return pixels;
 }
 
 }  // namespace lanternfall

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace lanternfall {
 
@@ -14,5 +15,15 @@ namespace lanternfall {
 /// twice the file for them; and it copies an empty chunk of pixel data to nowhere when that comes first, which
 /// the game's pictures never hold.
 std::string PngFault(std::span<const std::uint8_t> file);
+
+/// What the decoder inflates, of a file that `PngFault` passed.
+struct PngPixelData {
+    /// The data of the pixel chunks, in their order, up to the closing chunk.
+    std::vector<std::uint8_t> Compressed;
+    /// The bytes of the picture's filtered rows, each led by its filter's byte, in seven passes of its pixels
+    /// when it is interlaced; 0 for a colour type that no picture has. Honest data inflates to just these.
+    std::size_t InflatedSize = 0;
+};
+PngPixelData PixelDataOf(std::span<const std::uint8_t> file);
 
 }  // namespace lanternfall
