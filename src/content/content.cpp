@@ -47,13 +47,13 @@ void Install(const std::string& assetFolder) {
     InstallScreenResources();
     InstallCast();
     InstallScenes();
-    CheckMedia();
 }
 
 }  // namespace
 
 void InstallContent(const std::string& assetFolder) {
     Install(assetFolder);
+    CheckMedia();
     CheckContent();
 }
 

@@ -9,7 +9,7 @@ namespace lanternfall {
 /// damaged asset or a missing name; loading a level can still refuse a prop that would hide the player, which
 /// only its built scenery shows.
 void InstallContent(const std::string& assetFolder);
-/// The same, without reading every value again, for a folder that `InstallContent` has taken in this run: a
+/// The same, without checking any file again, for a folder that `InstallContent` has taken in this run: a
 /// host that checks the folder on an engine of its own before it opens a window need not pay for the check
 /// twice.
 void InstallCheckedContent(const std::string& assetFolder);
