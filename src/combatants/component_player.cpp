@@ -72,6 +72,11 @@ void ComponentPlayer::Activate(const Transform& /*spawn*/) {
 }
 
 void ComponentPlayer::Update() {
+    TurnControlsIntoOrders();
+    Owner->TickWithinFrame();
+}
+
+void ComponentPlayer::TurnControlsIntoOrders() {
     if (Owner->BlackBoard.Stop()) {
         ComboProgress.clear();
         ClearBufferedOrder();

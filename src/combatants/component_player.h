@@ -48,6 +48,7 @@ public:
     void OnCreate() override;
     void Start() override;
     void PhysicsUpdate() override;
+    /// Turns the controls into orders, which the agent's AI ticks then plan.
     void Update() override;
     void AfterUpdate() override;
     void OnTriggerEnter(Collider& other) override;
@@ -92,8 +93,8 @@ private:
     int FindCombo(const std::vector<E_AttackType>& presses) const;
     void ShowComboProgress() const;
     void BreakCombo();
+    void TurnControlsIntoOrders();
     void HandleButtons();
-    void PlanAtOnce();
     bool HandlePlayButtons();
     void HandleShopButtons();
     void OfferShopItem(bool affordable, int item);

@@ -1,6 +1,5 @@
 // How `ComponentPlayer` turns the controls into orders.
 
-#include "ai/goap_manager.h"
 #include "combatants/component_player.h"
 #include "core/agent.h"
 #include "core/agent_order.h"
@@ -129,9 +128,7 @@ void ComponentPlayer::CreateOrderAttack(E_AttackType type) {
     order->Direction = WishedDirection();
     order->AnimAttackData = ProcessCombo(type);
     order->Target = GetBestTarget(false);
-    if (!atOnce) return BufferedOrders.Enqueue(order);
-    Owner->BlackBoard.OrderAdd(order);
-    PlanAtOnce();
+    atOnce ? Owner->BlackBoard.OrderAdd(order) : BufferedOrders.Enqueue(order);
 }
 
 void ComponentPlayer::CreateOrderDodge() {
@@ -140,13 +137,6 @@ void ComponentPlayer::CreateOrderDodge() {
     order->Direction = WishedDirection().Normalized();
     Owner->BlackBoard.OrderAdd(order);
     BreakCombo();
-    PlanAtOnce();
-}
-
-// The press came before this frame began, so the blow or the roll must begin before the enemies' blows of this
-// frame fall; planned only after them, it would be a frame late, which is what a slow phone cannot afford.
-void ComponentPlayer::PlanAtOnce() {
-    if (!Owner->BlackBoard.DontUpdate) Owner->GoalManager().ManageGoals();
 }
 
 void ComponentPlayer::CreateOrderUse() {

@@ -1,6 +1,7 @@
 #include "core/agent.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "ai/goap_action.h"
 #include "ai/goap_manager.h"
@@ -21,6 +22,11 @@ namespace lanternfall {
 namespace {
 
 constexpr float kFadePerSecond = 4;
+/// A tick due this close after the frame's end is taken at its end, so that a display whose frames run a
+/// little over or under a 60th still ticks once a frame.
+constexpr float kTickGrain = Mathfx::kTunedFrame / 4;
+/// The player's AI ticks come this far apart, as at 60 frames a second they come once a frame.
+constexpr float kTickPeriod = Mathfx::kTunedFrame;
 constexpr Vector3 kOutOfTheWay{0, -20, 0};
 
 int agentCount = 0;
@@ -61,13 +67,41 @@ void Agent::PhysicsUpdate() {
     WorldState.SetWSProperty(E_PropKey::E_IDLING, CurrentGOAPGoal() == nullptr);
 }
 
-// The player plans here so that this frame's orders count at once; an enemy only looks for a blow to react to.
+// The player thinks a 60th of a second apart, after the updates: at 60 frames a second once a frame, so an
+// order read in a frame takes effect after that frame's blows. A longer frame holds several 60ths, whose ticks
+// are taken at their moments, the earlier ones before the enemies' updates. An order is planned a 60th after
+// the frame that read it began, as it would be at 60: in a frame shorter than that, at the frame's end all the
+// same, and the state that it begins waits for that moment. Planned only when that moment came, an order would
+// drop a press read before it.
 void Agent::AfterUpdate() {
-    if (IsPlayer()) {
-        UpdateAgent();
-    } else {
+    if (!IsPlayer()) {
         m_GoalManager->FindCriticalGoal();
+        return;
     }
+    const float frame = Time::UnscaledDelta();
+    for (; tickDue_ <= frame + kTickGrain; tickDue_ += kTickPeriod) TickAt(std::min(tickDue_, frame));
+    if (BlackBoard.HasUnplannedOrder()) {
+        tickDue_ = std::min(tickDue_, kTickPeriod);
+        TickAt(tickDue_);
+        tickDue_ += kTickPeriod;
+    }
+    tickDue_ -= frame;
+    lastTick_ -= frame;
+}
+
+void Agent::TickWithinFrame() {
+    if (!IsPlayer()) return;
+    if (BlackBoard.HasUnplannedOrder()) tickDue_ = kTickPeriod;
+    for (; tickDue_ + kTickPeriod <= Time::UnscaledDelta() + kTickGrain; tickDue_ += kTickPeriod)
+        TickAt(tickDue_);
+}
+
+// Each tick ages the memory and the timers by the time since the last.
+void Agent::TickAt(float moment) {
+    const FrameMoment at(moment);
+    const TimeStep step((moment - std::exchange(lastTick_, moment)) * Time::FrameScale());
+    UpdateAgent();
+    BlackBoard.OrdersPlanned();
 }
 
 void Agent::UpdateAgent() {

@@ -9,6 +9,7 @@
 #include "ai/memory.h"
 #include "ai/world_state.h"
 #include "core/black_board.h"
+#include "core/mathfx.h"
 #include "core/spawnable.h"
 #include "game/enemy_type.h"
 #include "platform/resources.h"
@@ -56,7 +57,11 @@ public:
     void OnCreate() override;
     void Start() override;
     void PhysicsUpdate() override;
+    /// The player's last AI tick of the frame; an enemy looks for a blow to react to.
     void AfterUpdate() override;
+    /// The player's AI ticks that fall due before the frame's last, of which only a frame longer than a 60th
+    /// holds any. The player component calls it once it has turned the frame's controls into orders.
+    void TickWithinFrame();
     void Activate(const Transform& spawn) override;
     void Deactivate() override;
     /// Readies body and mind for a new life; a body that fades starts invisible.
@@ -141,6 +146,7 @@ private:
     void ResetAgent();
     void SeedWorldState();
     void UpdateAgent();
+    void TickAt(float moment);
     void FindRenderer();
     void StopRoutinesAndLoop();
 
@@ -162,6 +168,9 @@ private:
     std::vector<std::unique_ptr<GOAPAction>> m_Actions;
     SkinnedMeshRenderer* renderer_ = nullptr;
     Vector3 CollisionCenter;
+    /// Unscaled seconds from the frame's start to the player's next AI tick, and to his last.
+    float tickDue_ = Mathfx::kTunedFrame;
+    float lastTick_ = 0;
 };
 
 }  // namespace lanternfall

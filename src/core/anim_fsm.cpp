@@ -61,13 +61,15 @@ void AnimFSM::DoAction(AgentAction* action) {
 
 // The player's orders, and an enemy's reaction to a blow, begin a state after his machine has taken its step
 // in the frame. At 60 frames a second the state takes its first step with the next frame; so at every rate it
-// is taken to begin a 60th of a second after its frame began. In a longer frame it takes a first step of what
-// is left of the frame at once, so that a roll or a blow pressed at a low rate is not a frame late; in a
-// shorter one it waits. A state begun again while it waits keeps its place, or one begun in every frame would
-// never move.
+// is taken to begin a 60th of a second after its frame began, or at the moment for which the code that begins
+// it stands (the player's AI tick that planned it). Begun before the frame's end, it takes a first step of what
+// is left of the frame at once, so that a roll or a blow pressed at a low rate is not a frame late; begun
+// later, it waits. A state begun again while it waits keeps its place, or one begun in every frame would never
+// move.
 void AnimFSM::BeginLate() {
     if (!late_ || late_->State != CurrentAnimState)
-        late_ = LateStart{CurrentAnimState, Time::UnscaledDelta() - Mathfx::kTunedFrame};
+        late_ =
+            LateStart{CurrentAnimState, Time::UnscaledDelta() - Time::Moment().value_or(Mathfx::kTunedFrame)};
     if (late_->RunFor >= kShortestFirstStep) TakeFirstStep(late_->RunFor * Time::FrameScale());
 }
 

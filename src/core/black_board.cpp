@@ -43,6 +43,7 @@ float BlackBoard::RealMaxHealth() const {
 
 void BlackBoard::Reset() {
     DropActions();
+    unplannedOrder_ = false;
     SetStop(false);
     MotionType = E_MotionType::None;
     WeaponState = E_WeaponState::NotInHands;
@@ -96,7 +97,10 @@ bool BlackBoard::IsOrderAddPossible(OrderType order) const {
 }
 
 void BlackBoard::OrderAdd(AgentOrder* order) {
-    if (IsOrderAddPossible(order->Type)) ApplyOrder(*order);
+    if (IsOrderAddPossible(order->Type)) {
+        ApplyOrder(*order);
+        unplannedOrder_ = true;
+    }
     AgentOrderFactory::Return(order);
 }
 

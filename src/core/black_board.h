@@ -35,6 +35,9 @@ public:
     Agent* Owner = nullptr;
     SceneObject* Object = nullptr;
     E_MotionType MotionType = E_MotionType::None;
+    /// When the last roll began, in seconds since the level was loaded: a roll escapes only the blows that fall
+    /// after it began, and a long frame may hold both.
+    float RollBegan = 0;
     E_WeaponState WeaponState = E_WeaponState::NotInHands;
     E_WeaponType WeaponSelected = E_WeaponType::Katana;
     bool IsPlayer = false;
@@ -137,6 +140,9 @@ public:
     bool IsOrderAddPossible(AgentOrder::E_OrderType order) const;
     /// Accepted or not, the order goes back to its pool.
     void OrderAdd(AgentOrder* order);
+    /// An order was accepted since the owner's last AI tick, which plans it.
+    bool HasUnplannedOrder() const { return unplannedOrder_; }
+    void OrdersPlanned() { unplannedOrder_ = false; }
 
     /// Hands the action to every handler, any of which may end it at once.
     void ActionAdd(AgentAction* action);
@@ -170,6 +176,7 @@ private:
     std::vector<AgentAction*> m_ActiveActions;
     std::vector<IActionHandler*> m_ActionHandlers;
     bool _Stop = false;
+    bool unplannedOrder_ = false;
 };
 
 }  // namespace lanternfall

@@ -4,6 +4,7 @@
 
 #include "core/fighter_enums.h"
 #include "game/enemy_type.h"
+#include "platform/clock.h"
 #include "platform/math/vector.h"
 #include "platform/scene/behaviour.h"
 
@@ -44,9 +45,11 @@ public:
     bool IsEnemyInRange(Vector3 center, float maxLen) const;
 
     /// The player's blow meets every enemy, from the end of the frame on and one a frame, so `data` must live
-    /// as long as the scene. An enemy's blow meets its target at once.
+    /// as long as the scene. An enemy's blow meets its target at once, as it fell at `fallsAt`, in seconds
+    /// since the level was loaded: a long frame may hold it before the moment at which the target began to
+    /// roll.
     void DoMeleeDamage(Agent& attacker, Agent* mainTarget, E_WeaponType byWeapon, const AnimAttackData& data,
-                       bool critical, bool knockdown);
+                       bool critical, bool knockdown, float fallsAt = Time::SinceLevelLoad());
     void DoDamageFatality(Agent& attacker, Agent* mainTarget, E_WeaponType byWeapon,
                           const AnimAttackData& data);
     /// Pushes the enemies ahead of the attacker aside.

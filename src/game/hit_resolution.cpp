@@ -25,10 +25,12 @@ constexpr float kUnarmouredAngle = 80;
 constexpr int kBystanderCriticalPercent = 30;
 
 bool CanBeHit(const Agent& agent) { return agent.IsAlive() && agent.IsComponentEnabled(); }
-bool IsRolling(const Agent& agent) { return agent.BlackBoard.MotionType == E_MotionType::Roll; }
+bool RollsAt(const Agent& agent, float time) {
+    return agent.BlackBoard.MotionType == E_MotionType::Roll && agent.BlackBoard.RollBegan <= time;
+}
 
-bool EnemyBlowLands(const Agent& attacker, const Agent& target, const AnimAttackData& data) {
-    if (target.IsInvulnerable() || IsRolling(target)) return false;
+bool EnemyBlowLands(const Agent& attacker, const Agent& target, const AnimAttackData& data, float fallsAt) {
+    if (target.IsInvulnerable() || RollsAt(target, fallsAt)) return false;
     const Vector3 toTarget = target.Position() - attacker.Position();
     if (toTarget.SqrLength() >= attacker.BlackBoard.sqrWeaponRange()) return false;
     return toTarget.SqrLength() < kPointBlank * kPointBlank || data.HitAngle == kAnyDirection ||
@@ -134,13 +136,13 @@ struct Swing {
 }  // namespace
 
 void GameZoneBaze::DoMeleeDamage(Agent& attacker, Agent* mainTarget, E_WeaponType byWeapon,
-                                 const AnimAttackData& data, bool critical, bool knockdown) {
+                                 const AnimAttackData& data, bool critical, bool knockdown, float fallsAt) {
     Agent* player = Player::Instance->Owner;
     if (&attacker == player) {
         return StartRoutine(EnemiesRecvDamage(attacker, mainTarget, byWeapon, data, critical, knockdown));
     }
     Agent& target = mainTarget ? *mainTarget : *player;
-    if (!EnemyBlowLands(attacker, target, data)) return attacker.SoundPlayMiss();
+    if (!EnemyBlowLands(attacker, target, data, fallsAt)) return attacker.SoundPlayMiss();
     const bool hard = Game::Instance->GameDifficulty == E_GameDifficulty::Hard;
     target.ReceiveDamage(&attacker, byWeapon, data.HitDamage * (hard ? kHardDamageFactor : 1), &data);
     attacker.SoundPlayHit();
@@ -182,7 +184,9 @@ void GameZoneBaze::EnemiesRecvImpuls(Agent& attacker, float angle, float range, 
 
 void GameZoneBaze::DoDamageToPlayer(Agent& attacker, const AnimAttackData& data, float distance) {
     Agent& player = *Player::Instance->Owner;
-    if (IsRolling(player) || SqrDistance(player.Position(), attacker.Position()) >= distance * distance) return;
+    if (RollsAt(player, Time::SinceLevelLoad()) ||
+        SqrDistance(player.Position(), attacker.Position()) >= distance * distance)
+        return;
     player.ReceiveDamage(&attacker, E_WeaponType::Body, data.HitDamage, &data);
     attacker.SoundPlayHit();
 }

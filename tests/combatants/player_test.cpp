@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "combatants/component_player.h"
 #include "core/agent.h"
 #include "core/agent_order.h"
@@ -5,7 +7,9 @@
 #include "core/anim_component.h"
 #include "core/anim_fsm.h"
 #include "core/anim_sets/anim_set_player.h"
+#include "core/states/attack.h"
 #include "game/game.h"
+#include "game/mission.h"
 #include "support/level_test.h"
 
 namespace lanternfall {
@@ -112,46 +116,57 @@ TEST_F(PlayerTest, ARollDiscardsTheComboAndAcceptsNoAttack) {
     EXPECT_GT(PlayerAgent().Position().x, 3);
 }
 
-// The press is read as the frame begins, and the blow falls later in it.
-TEST_F(PlayerTest, ARollPressedInTheFrameOfABlowEscapesItAtEveryRate) {
+// At 60 frames a second the player thinks once a frame, after the updates, so a roll read in the frame in which
+// a blow falls comes too late for it. A longer frame holds several 60ths: a roll read in it escapes what falls
+// after the first, as it would have at 60. A shorter one plans the roll at its end, to begin a 60th after the
+// frame that read it began.
+TEST_F(PlayerTest, ARollEscapesTheBlowsThatFallASixtiethAfterTheFrameThatReadsIt) {
     const struct {
         float Fps;
-        bool Rolls;
-    } cases[] = {{60, false}, {20, true}, {60, true}, {144, true}};
+        /// When the blow falls after the frame that reads the roll began, in 60ths of a second.
+        float Falls;
+        bool Escapes;
+    } cases[] = {{60, 0.5f, false}, {60, 1.5f, true},   {20, 0.5f, false}, {20, 1.5f, true},
+                 {20, 2.5f, true},  {144, 0.3f, false}, {144, 1.3f, true}};
     float z = 1.5f;
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(static_cast<int>(c.Fps)) + (c.Rolls ? " fps, rolling" : " fps, standing"));
-        FrameSeconds = 1 / c.Fps;
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.Fps)) + " fps, the blow " + std::to_string(c.Falls) +
+                     " 60ths into the frame");
+        FrameSeconds = 1 / 60.0f;
         PlacePlayer({0, 0, z - 1.5f});
         Agent& swordsman = SpawnDummy(SwordsMan, {0, 0, z});
         z += 10;
         RunFrames(2);
         float& health = PlayerAgent().BlackBoard.Health;
         health = 50;
-        AnimAttackData& blow = *swordsman.AnimSet->GetFirstAttackAnim(E_WeaponType::Katana, E_AttackType::X);
         auto& attack = *AgentActionFactory::Create<AgentActionAttack>();
-        attack.Data = &blow;
+        attack.Data = swordsman.AnimSet->GetFirstAttackAnim(E_WeaponType::Katana, E_AttackType::X);
         attack.Target = &PlayerAgent();
         attack.AttackDir = swordsman.Forward();
         const ActionRef<AgentActionAttack> posted = &attack;
         PostAsTheFrameBegins(swordsman, attack);
-        // Facing the player within reach, he swings in the next frame.
-        const float falls = Time::SinceLevelLoad() + blow.HitTime;
-        ASSERT_TRUE(RunUntil([&] { return Time::SinceLevelLoad() + FrameSeconds >= falls - 1e-4f; }, 1));
+        RunFrames(2);
+        const auto* swing =
+            dynamic_cast<const AttackState*>(swordsman.Object().Get<AnimComponent>()->FSM->Current());
+        ASSERT_TRUE(swing && swing->FallsAt() > Time::SinceLevelLoad());
+        // The frame that reads the roll begins exactly so long before the blow falls.
+        const float read = swing->FallsAt() - c.Falls / 60;
+        ASSERT_TRUE(RunUntil([&] { return Time::SinceLevelLoad() + FrameSeconds > read; }, 1));
+        FrameSeconds = read - Time::SinceLevelLoad();
+        RunFrames(1);
         ASSERT_FALSE(posted.Get()->Hit);
-        if (c.Rolls) {
-            Press(Control::Roll);
-        } else {
-            RunFrames(2);
-        }
-        ASSERT_TRUE(posted.Get()->Hit);
-        EXPECT_EQ(health < 50, !c.Rolls);
+        FrameSeconds = 1 / c.Fps;
+        Press(Control::Roll);
+        ASSERT_TRUE(RunUntil([&] { return posted.Get()->Hit; }, 0.2f));
+        EXPECT_EQ(health == 50, c.Escapes);
         RunSeconds(1);
+        Mission::Instance->ReturnHuman(swordsman.Object());
     }
 }
 
-// At 60 frames a second the first blow of a combo strikes 15 frames after the frame that read its press, and
-// the buffered second 38 frames after it. Every rate strikes at those seconds, within the grain of its frames.
+// At 60 frames a second the first blow of a combo strikes in the frame after a tick and its hit time, and the
+// buffered second once the first's attack phase is over, a tick and its own hit time later. Every rate strikes
+// at those seconds, within the grain of its frames.
 TEST_F(PlayerTest, ABlowAndTheNextOfItsComboStrikeAtTheSecondsOf60FramesASecond) {
     const ComponentPlayer::Combo& combo = player->PlayerComboAttacks[0];
     const AnimAttackData& first = *combo.ComboSteps[0].Data;
@@ -162,6 +177,11 @@ TEST_F(PlayerTest, ABlowAndTheNextOfItsComboStrikeAtTheSecondsOf60FramesASecond)
             return attack && attack->Data == &data && attack->Hit;
         };
     };
+    // In 60ths: the frame that reaches a time, and the first that is past it.
+    const auto reaching = [](float seconds) { return std::ceil(seconds * 60 - 1e-3f); };
+    const auto past = [](float seconds) { return std::floor(seconds * 60 + 1e-3f) + 1; };
+    const float firstStrikes = (1 + reaching(first.HitTime)) / 60;
+    const float secondStrikes = (1 + past(first.AttackEndTime) + 1 + reaching(second.HitTime)) / 60;
     // The first press of a level also draws the sword.
     Press(Control::AttackX);
     RunSeconds(2);
@@ -178,12 +198,39 @@ TEST_F(PlayerTest, ABlowAndTheNextOfItsComboStrikeAtTheSecondsOf60FramesASecond)
         const float read = Time::SinceLevelLoad() - FrameSeconds;
         Press(Control::AttackX);
         ASSERT_TRUE(RunUntil(hitOf(first), 1));
-        EXPECT_NEAR(Time::SinceLevelLoad() - read, 15.0f / 60, frames * FrameSeconds);
+        EXPECT_NEAR(Time::SinceLevelLoad() - read, firstStrikes, frames * FrameSeconds);
         ASSERT_TRUE(RunUntil(hitOf(second), 1));
-        EXPECT_NEAR(Time::SinceLevelLoad() - read, 38.0f / 60, 2 * frames * FrameSeconds);
+        EXPECT_NEAR(Time::SinceLevelLoad() - read, secondStrikes, 2 * frames * FrameSeconds);
         RunSeconds(2);
     }
+    EXPECT_NEAR(firstStrikes, 15.0f / 60, 1e-6f);
+    EXPECT_NEAR(secondStrikes, 38.0f / 60, 1e-6f);
 }
+
+class FirstPressTest : public PlayerTest, public ::testing::WithParamInterface<float> {};
+
+// The first press of a level, made while running at an enemy 4 m ahead, is planned as a run to him, which also
+// draws the sword, and then the blow, a step a tick. At 60 frames a second it strikes in the 22nd frame
+// counting the one that read the press; every rate strikes at those seconds, within a frame.
+TEST_P(FirstPressTest, WhileRunningStrikesWhenATickAFrameAt60Would) {
+    FrameSeconds = 1 / GetParam();
+    SpawnDummy(Peasant, {0, 0, 5}).BlackBoard.Health = 1000;
+    PushStick(Vector3::Forward());
+    ASSERT_TRUE(RunUntil([&] { return PlayerAgent().Position().z >= 1; }, 3));
+    const float read = Time::SinceLevelLoad();
+    Press(Control::AttackX);
+    ReleaseStick();
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            const AgentActionAttack* attack = PlayerAgent().BlackBoard.ActionGetAttackAction();
+            return attack && attack->Hit;
+        },
+        1));
+    EXPECT_NEAR(Time::SinceLevelLoad() - read, 22.0f / 60, GetParam() == 60 ? 1e-4f : 1.01f * FrameSeconds);
+}
+
+INSTANTIATE_TEST_SUITE_P(FramesASecond, FirstPressTest, ::testing::Values(60.0f, 20.0f, 30.0f, 144.0f),
+                         [](const auto& info) { return std::to_string(static_cast<int>(info.param)); });
 
 TEST_F(PlayerTest, AnAttackPressedInTheFrameThatEndsARollStarts) {
     PushStick(Vector3::Right());

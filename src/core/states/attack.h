@@ -9,6 +9,9 @@ class AttackState : public ActionState<AgentActionAttack> {
 public:
     using ActionState::ActionState;
 
+    /// When the attack takes effect, in seconds since the level was loaded; a long frame holds it at a moment.
+    float FallsAt() const { return HitTime; }
+
 protected:
     /// Takes the action's record or else the animation set's. Without either the action fails.
     bool Adopt(AgentActionAttack& action);

@@ -132,7 +132,8 @@ void AnimStateAttackMelee::LandBlow() {
     if (fatality_) {
         zone->DoDamageFatality(*Owner, target_, Board.WeaponSelected, *AnimAttackData);
     } else {
-        zone->DoMeleeDamage(*Owner, target_, Board.WeaponSelected, *AnimAttackData, Critical, Knockdown);
+        zone->DoMeleeDamage(*Owner, target_, Board.WeaponSelected, *AnimAttackData, Critical, Knockdown,
+                            FallsAt());
     }
 }
 

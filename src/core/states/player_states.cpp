@@ -6,6 +6,7 @@
 #include "game/world/interaction_game_object.h"
 #include "game/world/teleport.h"
 #include "gui/gui_manager.h"
+#include "platform/clock.h"
 #include "platform/graphics/camera.h"
 
 namespace lanternfall {
@@ -30,6 +31,7 @@ void AnimStateRoll::Begin(AgentActionRoll& action) {
     roll_.Begin(from, to, length * kRollClipShare, Slide::Easing::InAndOut);
     EndAfter(length * kClipShare);
     Board.MotionType = E_MotionType::Roll;
+    Board.RollBegan = Time::SinceLevelLoadAtMoment();
 }
 
 void AnimStateRoll::Update() {
