@@ -21,17 +21,27 @@ public:
     std::vector<std::pair<float, float>> Steps;
 };
 
-/// Stands until a roll begins the probe.
-class ProbeMachine : public AnimFSM {
+/// Its default state notes its steps too.
+class StandingProbe : public Probe {
 public:
-    ProbeMachine(Animation* animEngine, Agent* owner) : AnimFSM(animEngine, owner) {
-        Place<AnimStateIdle>(0);
+    static constexpr std::array<AgentActionFactory::E_Type, 0> kPlays{};
+
+    using Probe::Probe;
+};
+
+/// Stands until a roll begins the probe.
+template <class Standing>
+class ProbeMachineOn : public AnimFSM {
+public:
+    ProbeMachineOn(Animation* animEngine, Agent* owner) : AnimFSM(animEngine, owner) {
+        Place<Standing>(0);
         Place<Probe>(1);
         AnimFSM::Initialize();
     }
 
     Probe& Probed() const { return dynamic_cast<Probe&>(*Current()); }
 };
+using ProbeMachine = ProbeMachineOn<AnimStateIdle>;
 
 /// Steps the machine in the updates, as `AnimComponent` does.
 class ProbeHost : public Behaviour {
@@ -170,6 +180,60 @@ TEST_F(Machines, AStateBegunAgainWhileItWaitsKeepsItsPlace) {
         RunFrames(1);
     }
     EXPECT_EQ(host.Machine->Probed().Steps.size(), 1u);
+}
+
+// A wait for the first step belongs to the life in which its state was begun.
+TEST_F(Machines, AFighterSentOutAgainWaitsForHisFirstStepAfresh) {
+    ProbeHost& host = SceneObject::Create("Probe").Add<ProbeHost>();
+    host.Machine = std::make_unique<ProbeMachine>(Hero().Object().Get<Animation>(), &Hero());
+    FrameSeconds = 1 / 144.0f;
+    RunFrames(1);
+    const auto begin = [&] {
+        host.Machine->DoAction(AgentActionFactory::Create<AgentActionRoll>());
+        host.Machine->Probed().Steps.clear();
+    };
+    // Of the frames that follow the one in which the state was begun, after its machine's step.
+    const auto frameOfFirstStep = [&] {
+        for (int frame = 1; frame <= 5; ++frame) {
+            RunFrames(1);
+            if (!host.Machine->Probed().Steps.empty()) return frame;
+        }
+        return 0;
+    };
+    begin();
+    const int fresh = frameOfFirstStep();
+    EXPECT_EQ(fresh, 3) << "three frames of 144 hold a 60th";
+    host.Machine->Initialize();
+
+    // Given back to his pool while it waits, and sent out again in the same frame.
+    begin();
+    RunFrames(2);
+    host.Machine->Reset();
+    host.Machine->Initialize();
+    begin();
+    EXPECT_EQ(frameOfFirstStep(), fresh) << "the wait of his last life went on";
+}
+
+// Ended before its first step, a state takes its wait with it: the default state steps in every frame.
+TEST_F(Machines, AStateEndedWhileItWaitsLeavesNoWaitBehind) {
+    struct Host : Behaviour {
+        void Update() override { Machine->UpdateAnimStates(); }
+        std::unique_ptr<ProbeMachineOn<StandingProbe>> Machine;
+    };
+    Host& host = SceneObject::Create("Probe").Add<Host>();
+    host.Machine = std::make_unique<ProbeMachineOn<StandingProbe>>(Hero().Object().Get<Animation>(), &Hero());
+    FrameSeconds = 1 / 144.0f;
+    RunFrames(1);
+    host.Machine->DoAction(AgentActionFactory::Create<AgentActionRoll>());
+    RunFrames(1);
+    host.Machine->Current()->Release();
+    RunFrames(1);
+    ASSERT_TRUE(host.Machine->IsIdle());
+    Probe& standing = host.Machine->Probed();
+    standing.Steps.clear();
+    RunFrames(2);
+    ASSERT_EQ(standing.Steps.size(), 2u);
+    EXPECT_FLOAT_EQ(standing.Steps[0].second, Time::Delta());
 }
 
 TEST_F(Machines, DeactivationEndsTheRunningStateOnce) {
