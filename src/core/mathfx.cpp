@@ -1,5 +1,6 @@
 #include "core/mathfx.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/clock.h"
@@ -16,7 +17,8 @@ float Mathfx::TunedStep() { return kTunedFrame * Time::FrameScale(); }
 float Mathfx::ShareOfGap(float tunedShare, float seconds) {
     const float step = TunedStep();
     if (seconds <= 0 || step <= 0) return 0;
-    if (tunedShare >= 1) return 1;
+    // A tuned step closes its share to the last bit, as it was tuned, and not by a rounding of the power.
+    if (tunedShare >= 1 || seconds == step) return std::min(tunedShare, 1.0f);
     return 1 - std::pow(1 - tunedShare, seconds / step);
 }
 

@@ -51,6 +51,13 @@ void AnimStateInjury::Update() {
 // it half a frame's worth shorter than the speed's integral. Each frame goes to where those frames would have
 // taken the body by its end, so that every rate shoves as far and as fast as 60 frames a second do.
 void AnimStateInjury::Shove() {
+    // A tuned frame moves as tuned, to the last bit; the sum below matches it only to a rounding.
+    if (Time::Delta() == Mathfx::TunedStep()) {
+        CurrentMoveTime += Time::Delta();
+        const Vector3 velocity = Lerp(Impuls, Vector3::Zero(), CurrentMoveTime / MoveTime);
+        PositionOK = !MoveEx(velocity * Time::Delta()) || CurrentMoveTime >= MoveTime;
+        return;
+    }
     const float from = std::exchange(CurrentMoveTime, std::min(CurrentMoveTime + Time::Delta(), MoveTime));
     PositionOK = !MoveEx(ShovedBy(CurrentMoveTime) - ShovedBy(from)) || CurrentMoveTime >= MoveTime;
 }
