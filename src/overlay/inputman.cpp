@@ -38,10 +38,6 @@ Agent* FindPlayer() {
 }  // namespace
 
 void inputman::Start() {
-    // No video of this level has been shown yet, so a flag that a game left as it ended, between a video's
-    // answer and this overlay's, or a save copied from such a game, would open the level on the fail panel.
-    TakeFlag(kVideoWatchedKey);
-    TakeFlag(kVideoFailedKey);
     StartRoutine(darkpanelclosing());
     Game& game = *Game::Instance;
     game.LoadPossessions();

@@ -3,7 +3,9 @@
 #include "combatants/component_player.h"
 #include "core/agent.h"
 #include "game/game.h"
+#include "game/game_zone_baze.h"
 #include "game/mission.h"
+#include "game/spawn_point.h"
 #include "platform/clock.h"
 #include "platform/input/input_queue.h"
 #include "platform/scene/scenes.h"
@@ -107,6 +109,38 @@ TEST_F(OverlayTest, DecliningTheReviveOrAFailedVideoLeadsToTheFailPanelAndAResta
         EXPECT_TRUE(PlayerAgent().IsAlive());
         EXPECT_EQ(Mission::Instance->GameZoneIndex(), 0);
         EXPECT_FALSE(Overlay().failpanel->IsActive());
+    }
+    EXPECT_EQ(Problems(), std::vector<std::string>{});
+}
+
+// A game that ended between a video's answer and the overlay's leaves the answer in the saved game. The next
+// level takes it in its first frame, as the level that ended would have in its next, and writes it back to 0.
+TEST_F(OverlayTest, AVideosAnswerLeftInTheSaveIsTakenInTheFirstFrameOfTheNextLevel) {
+    AddLevel("level0", [&] {
+        AddZone(-2, 6);
+        AddZone(9, 20);
+    });
+    const struct {
+        const char* Flag;
+        bool Revives;
+        bool Fails;
+    } answers[] = {{"", false, false}, {"RVedioShows", true, false}, {"noVedioShows", false, true}};
+    for (const auto& [flag, revives, fails] : answers) {
+        SCOPED_TRACE(std::string("left over: ") + flag);
+        if (*flag) Preferences::SetInt(flag, 1);
+        GetEngine().LoadScene("level0");
+        // Resumed at the checkpoint, whose spawn is not where the player stands as the level loads.
+        Preferences::SetInt("ChapterOnlyGameZone", 1);
+        Game::Instance->CurrentGameZone = 1;
+        RunFrames();
+        const Vector3 checkpoint = Mission::Instance->CurrentGameZone->PlayerSpawn->GetTransform().Position();
+        EXPECT_EQ(IsNear(PlayerAgent().Position(), checkpoint, 0.1f), revives);
+        EXPECT_EQ(Overlay().failpanel->IsActive(), fails);
+        EXPECT_EQ(Preferences::GetInt("RVedioShows"), 0);
+        EXPECT_EQ(Preferences::GetInt("noVedioShows"), 0);
+        ASSERT_TRUE(AwaitScene("level0"));
+        EXPECT_TRUE(IsNear(PlayerAgent().Position(), checkpoint, 0.1f));
+        EXPECT_EQ(Overlay().failpanel->IsActive(), fails);
     }
     EXPECT_EQ(Problems(), std::vector<std::string>{});
 }

@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "game/save_keys.h"
 #include "play/play_test.h"
 
@@ -103,24 +105,35 @@ TEST_P(WildSaveTest, OffersNoResumeOfAStoryThatNamesNoScene) {
 }
 
 // A game that ended between a video's answer and the overlay's, or a save copied from one, leaves a video's
-// flag behind. No video of the new run set it, so it answers nothing.
-TEST(LeftOverVideoTest, ChangesNeitherAChapterNorTheArena) {
+// flag behind. The next level answers it and writes it back to 0: a failed video opens a chapter or the arena
+// on the fail panel, and a watched one revives the player in a chapter; the arena has no revive and plays on.
+TEST(LeftOverVideoTest, IsAnsweredOnceByTheNextChapterOrArena) {
     for (const Mode mode : {Mode::Chapter, Mode::Survival}) {
         std::vector<std::string> games;
-        for (const char* flag : {"", "RVedioShows", "noVedioShows"}) {
+        for (const std::string flag : {"", "RVedioShows", "noVedioShows"}) {
             SCOPED_TRACE(std::string(mode == Mode::Chapter ? "chapter 1" : "the arena") +
                          ", left over: " + flag);
             const TemporaryFolder folder;
-            folder.Write("save", *flag ? std::string("{\"") + flag + "\": 1}" : "{}");
+            folder.Write("save", flag.empty() ? "{}" : "{\"" + flag + "\": 1}");
             Simulation run({.Start = mode, .Seed = 7, .Seconds = 40, .PreferenceFile = folder.Path("save")});
+            const bool fails = flag == "noVedioShows";
+            run.RunUntil([&] { return run.Seconds() >= 1; });
+            EXPECT_EQ(PressableButton("FailRestart") != nullptr, fails);
             run.Run();
             ExpectNoFaults(run);
-            EXPECT_GT(run.Findings().Kills(), 0);
+            if (!fails) {
+                EXPECT_GT(run.Findings().Kills(), 0);
+            }
+            if (!flag.empty()) {
+                EXPECT_EQ(nlohmann::json::parse(folder.Read("save")).value(flag, -1), 0);
+            }
             const auto& seen = run.Findings();
             games.push_back(std::to_string(seen.Hash()) + " " + std::to_string(seen.Kills()) + " kills " +
                             std::to_string(seen.Deaths()) + " deaths");
         }
-        EXPECT_THAT(games, ::testing::Each(games.front()));
+        if (mode == Mode::Survival) {
+            EXPECT_EQ(games[1], games[0]);
+        }
     }
 }
 

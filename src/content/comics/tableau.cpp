@@ -64,20 +64,22 @@ void Douse(MeshBuilder& model) {
     }
 }
 
-/// Puts out all of the set's lamps and windows but the first few. The stage points into the result.
-std::deque<Prop> DouseLamps(Landscape& stage, std::size_t setProps, std::size_t burning) {
-    std::deque<Prop> cold;
+/// Puts out all of the set's lamps and windows but the first few. The stage points into `cold`.
+void DouseLamps(Landscape& stage, std::size_t setProps, std::size_t burning, std::deque<Prop>& cold) {
     for (std::size_t i = 0; i < setProps; ++i) {
         PlacedProp& prop = stage.Props[i];
-        const std::vector<Facet>& facets = prop.Model->Body.Facets;
-        if (std::none_of(facets.begin(), facets.end(), Burns) || burning-- > 0) continue;
+        if (!IsLit(*prop.Model)) continue;
+        // The count stops at 0. Wrapped past it, it would leave every lamp after the first one put out alight.
+        if (burning > 0) {
+            --burning;
+            continue;
+        }
         Prop& doused = cold.emplace_back(*prop.Model);
         doused.Light.reset();
         doused.Ornaments.clear();
         Douse(doused.Body);
         prop.Model = &doused;
     }
-    return cold;
 }
 
 std::vector<Prop::Lamp> LampsOf(const Landscape& stage) {
@@ -179,6 +181,8 @@ ComicPage::Figure ReadFigure(const DataNode& entry) {
 
 }  // namespace
 
+bool IsLit(const Prop& prop) { return std::any_of(prop.Body.Facets.begin(), prop.Body.Facets.end(), Burns); }
+
 ComicPage ReadComicPage(const DataNode& page, const PropSources& sources) {
     page.AllowOnly({"text", "set", "light", "lamps", "view", "cast", "props", "glows"});
     const DataNode set = Named(sources.Files, "comics/sets.json", page["set"]);
@@ -203,11 +207,17 @@ ComicPage ReadComicPage(const DataNode& page, const PropSources& sources) {
     return read;
 }
 
+Landscape LitStage(const ComicPage& page, std::deque<Prop>& cold) {
+    Landscape stage = page.Stage;
+    DouseLamps(stage, page.SetProps, page.Burning, cold);
+    return stage;
+}
+
 SceneObject& BuildTableau(const ComicPage& page, Camera& camera) {
     SceneObject& tableau = SceneObject::Create("Tableau");
     tableau.Add<Shot>(page, camera);
-    Landscape stage = page.Stage;
-    const std::deque<Prop> cold = DouseLamps(stage, page.SetProps, page.Burning);
+    std::deque<Prop> cold;
+    Landscape stage = LitStage(page, cold);
     stage.Lamps.insert(stage.Lamps.end(), page.Glows.begin(), page.Glows.end());
     AddCast(page.Cast, stage, tableau);
     BuildStage(stage, &camera).GetTransform().SetParent(&tableau.GetTransform());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+
 #include "content/comics/horizon.h"
 #include "content/scenery/landscape.h"
 
@@ -42,6 +44,12 @@ struct ComicPage {
     std::vector<Figure> Cast;
     struct Horizon Horizon;
 };
+
+/// A prop is lit while any of its facets burns: a lamp's flame, a lit window.
+bool IsLit(const Prop& prop);
+/// The page's stage as its picture shows it: of the set's props that are lit, the first `Burning` still are and
+/// the others are put out, without their light; the page's own props keep theirs. The stage points into `cold`.
+Landscape LitStage(const ComicPage& page, std::deque<Prop>& cold);
 
 /// Throws `DataError` for any value that building the page would refuse.
 ComicPage ReadComicPage(const DataNode& page, const PropSources& sources = {});
