@@ -34,8 +34,8 @@ void AddBand(Profile& profile, const DataNode& data, const Palette& colors) {
     band.Outer = colors.Read(data["color"]);
     band.Inner = colors.Read(data["fade"], band.Outer);
     if (data["mottle"]) band.Mottle = colors.Read(data["mottle"]);
-    band.Shade = data["shade"].Float(0.035f);
-    band.Glow = data["glow"].Float(0);
+    band.Shade = data["shade"].FloatIn(0, 1, 0.035f);
+    band.Glow = data["glow"].FloatIn(0, 1, 0);
     profile.Rises = profile.Rises || band.Height.y > 0.3f;
 }
 
@@ -153,8 +153,9 @@ void Place::ReadSky(const DataNode& data) {
 
 void Place::ReadWeather(const DataNode& data) {
     data.AllowOnly({"color", "rate", "size", "wind", "glows"});
-    Drift = Weather{Props.Colors.Read(data["color"]), data["rate"].FloatIn(0, 400), data["size"].Float(0.1f),
-                    data["wind"].Vec3(), data["glows"].Bool(false)};
+    Drift = Weather{Props.Colors.Read(data["color"]), data["rate"].FloatIn(0, 400),
+                    data["size"].FloatIn(0.001f, 10, 0.1f), data["wind"].Vec3In(-50, 50),
+                    data["glows"].Bool(false)};
 }
 
 void Place::ReadStyles(const DataNode& data) {

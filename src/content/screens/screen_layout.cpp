@@ -11,6 +11,8 @@ namespace {
 
 /// Deeper than any real screen; a style that contains itself would otherwise never end.
 constexpr int kMaxDepth = 48;
+/// Units of the game's screen that a size or an offset may span, twice its width and more.
+constexpr float kFarthest = 4096;
 
 DataNode Lookup(const DataNode& table, const DataNode& name) {
     if (DataNode found = table[name.Text()]) return found;
@@ -21,7 +23,7 @@ DataNode Lookup(const DataNode& table, const DataNode& name) {
 }
 
 Vector2 ReadPoint(const DataNode& node) {
-    if (node.IsList()) return node.Vec2();
+    if (node.IsList()) return node.Vec2In({0, 0}, {1, 1});
     return node.Choice<Vector2>({{"top-left", {0, 1}},
                                  {"top", {0.5f, 1}},
                                  {"top-right", {1, 1}},
@@ -181,7 +183,7 @@ public:
             using Kind = CanvasMotion::Kind;
             read.Moves = {.Moves = motion.Choice<Kind>(
                               {{"enter", Kind::Enter}, {"float", Kind::Float}, {"pulse", Kind::Pulse}}),
-                          .Phase = self["phase"].Float(0)};
+                          .Phase = self["phase"].FloatIn(0, 1, 0)};
         }
         if (const DataNode control = self["control"]) read.Marks = ReadControl(control);
         return read;
@@ -202,8 +204,8 @@ private:
     void ReadRect(ScreenElement& read) const {
         const Element& self = *this;
         if (const DataNode span = self["span"]) {
-            read.AnchorMin = span.At(0).Vec2();
-            read.AnchorMax = span.At(1).Vec2();
+            read.AnchorMin = span.At(0).Vec2In({0, 0}, {1, 1});
+            read.AnchorMax = span.At(1).Vec2In({0, 0}, {1, 1});
         } else if (const DataNode anchor = self["anchor"]) {
             read.AnchorMin = read.AnchorMax = read.Pivot = ReadPoint(anchor);
         } else if (!self["size"]) {
@@ -211,14 +213,20 @@ private:
             read.AnchorMax = Vector2{1, 1};
         }
         if (const DataNode pivot = self["pivot"]) read.Pivot = ReadPoint(pivot);
-        read.Offset = self["at"].Vec2({});
-        read.Size = self["size"].Vec2({});
+        read.Offset = self["at"].Vec2In({-kFarthest, -kFarthest}, {kFarthest, kFarthest}, {});
+        // Where the anchors stand apart the size is added to the span between them, and may take from it; where
+        // they meet it is the whole size, and one below zero turns the element inside out, out of every touch.
+        const auto lowest = [&](float min, float max) { return min == max ? 0 : -kFarthest; };
+        const Vector2 min = read.AnchorMin.value_or(Vector2{0.5f, 0.5f});
+        const Vector2 max = read.AnchorMax.value_or(Vector2{0.5f, 0.5f});
+        read.Size =
+            self["size"].Vec2In({lowest(min.x, max.x), lowest(min.y, max.y)}, {kFarthest, kFarthest}, {});
     }
 
     ScreenElement::Image ReadImage() const {
         using Fit = CanvasImage::Fit;
         const Element& self = *this;
-        ScreenElement::Image image{.Border = self["border"].Vec2({}),
+        ScreenElement::Image image{.Border = self["border"].Vec2In({0, 0}, {kFarthest, kFarthest}, {}),
                                    .Tint = ReadColor("tint", Color::White()),
                                    .Blocks = self["blocks"].Bool(false),
                                    .Fades = self["fades"].Bool(false)};
@@ -247,7 +255,7 @@ private:
         if (self["keys"]) text.OnComputer = ReadWords(self["keys"]);
         if (const DataNode font = self["font"])
             text.Font = font.Choice<const char*>({{"text", "text"}, {"title", "title"}});
-        if (self["height"]) text.Height = self["height"].Float();
+        if (self["height"]) text.Height = self["height"].FloatIn(1, 512);
         if (self["shadow"]) text.Shadow = ReadColor("shadow", {});
         if (const DataNode align = self["align"]) {
             text.Align = align.Choice<TextAlign>(

@@ -63,9 +63,10 @@ Style Restyled(Style style, const DataNode& solid) {
     }
     if (solid["top"]) style.Top = style.Colors->Read(solid["top"]);
     if (solid["joint"]) style.Joint = solid["joint"];
-    style.Shade = solid["shade"].Float(style.Shade);
-    style.Rough = solid["rough"].Float(style.Rough);
-    style.Glow = solid["glow"].Float(style.Glow);
+    // Shares of the light that a surface takes or gives.
+    style.Shade = solid["shade"].FloatIn(0, 1, style.Shade);
+    style.Rough = solid["rough"].FloatIn(0, 1, style.Rough);
+    style.Glow = solid["glow"].FloatIn(0, 1, style.Glow);
     if (++style.Depth > kMaxDepth) solid.Fail("groups and uses nested at most 12 deep");
     return style;
 }
