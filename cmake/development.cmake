@@ -60,7 +60,8 @@ foreach(suite ${suites})
     target_compile_options(${suite}_tests PRIVATE -O0)
     gtest_discover_tests(${suite}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
 endforeach()
-add_dependencies(host_tests lanternfall)
+# The tests of the programs run the desktop program and the simulator.
+add_dependencies(host_tests lanternfall lanternfall-sim)
 
 # One of the playthroughs hands its saved game to a second process.
 add_dependencies(play_tests lanternfall-sim)

@@ -12,6 +12,7 @@
 #include "content/scenery/scenery.h"
 #include "content/screens/menu_backdrop.h"
 #include "content/screens/screen_layout.h"
+#include "content/screens/screen_names.h"
 #include "content/screens/screen_scenes.h"
 #include "game/game.h"
 #include "platform/scene/scenes.h"
@@ -116,8 +117,8 @@ void CheckComicControls(const ParsedFiles& files) {
     ReadComicClips(clips);
 }
 
-/// Every screen, as its scene will read it. The styles are read with each screen that uses them, and the
-/// backdrop of the menu is a stage.
+/// Every screen, as its scene will read it, with the elements that its scene finds and the handlers that its
+/// buttons name. The styles are read with each screen that uses them, and the backdrop of the menu is a stage.
 void CheckScreens(const PropSources& sources, const ReadCharacters& cast) {
     const ParsedFiles& files = sources.Files;
     for (const std::string& name : Assets::List("screens")) {
@@ -129,7 +130,8 @@ void CheckScreens(const PropSources& sources, const ReadCharacters& cast) {
                 CheckFigure(figure.Who, figure.Clip, cast, files);
             continue;
         }
-        ReadScreen(files("screens/" + name + ".json"), files("screens/styles.json"));
+        CheckNames(ReadScreen(files("screens/" + name + ".json"), files("screens/styles.json")),
+                   NamesAskedOf(name));
     }
 }
 

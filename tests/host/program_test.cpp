@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 
+#include <cstring>
 #include <filesystem>
 
 #include "support/engine_test.h"
@@ -13,11 +14,12 @@ using ::testing::HasSubstr;
 /// Runs the real program, from another folder and with no display.
 class ProgramTest : public ::testing::Test {
 public:
-    int Run(const std::string& flags, const std::string& environment = {}) {
+    int Run(const std::string& flags, const std::string& environment = {},
+            const std::string& program = "lanternfall") {
         const std::string command =
             "cd " + Folder.Path() + " && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " +
             "XDG_RUNTIME_DIR=$PWD XDG_DATA_HOME=$PWD " + environment + " '" +
-            std::filesystem::absolute("lanternfall").string() + "' " + flags + " >output 2>&1";
+            std::filesystem::absolute(program).string() + "' " + flags + " >output 2>&1";
         const int status = std::system(command.c_str());
         Output = Folder.Read("output");
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -51,13 +53,29 @@ TEST_F(ProgramTest, KeepsTheSavedGameInTheUsersDataFolder) {
 }
 
 TEST_F(ProgramTest, RefusesAnAssetThatWouldFailInPlayBeforeItOpensAWindow) {
+    const struct {
+        const char *File, *Before, *After, *Message;
+    } cases[] = {{"characters/roster.json", "EnemyBowman", "ArcherBowman",
+                  "characters/roster.json: Enemies: expected \"EnemyBowman\", for the game loads "
+                  "\"Enemies/EnemyBowman\""},
+                 {"screens/score.json", R"("click": "nextlevel")", R"("click": "launchMissiles")",
+                  "screens/score.json: children[12].children[2].click: expected one of continue, "
+                  "mainmenulevel, nextlevel, "
+                  "rest, found \"launchMissiles\""}};
     std::filesystem::copy("assets", Folder.Path("damaged"), std::filesystem::copy_options::recursive);
-    std::string roster = Folder.Read("damaged/characters/roster.json");
-    Folder.Write("damaged/characters/roster.json", roster.replace(roster.find("EnemyBowman"), 5, "Archer"));
-    EXPECT_EQ(Run("--assets damaged"), 1);
-    EXPECT_EQ(Output,
-              "lanternfall: characters/roster.json: Enemies: expected \"EnemyBowman\", for the game loads "
-              "\"Enemies/EnemyBowman\"\n");
+    for (const auto& fault : cases) {
+        const std::string path = "damaged/" + std::string(fault.File);
+        const std::string original = Folder.Read(path);
+        std::string damaged = original;
+        Folder.Write(path, damaged.replace(damaged.find(fault.Before), std::strlen(fault.Before), fault.After));
+        // The simulator's start is the desktop program's, without the window.
+        for (const auto& [program, flags] :
+             {std::pair{"lanternfall", ""}, std::pair{"lanternfall-sim", "--story "}}) {
+            EXPECT_EQ(Run(flags + std::string("--assets damaged"), {}, program), 1) << program;
+            EXPECT_EQ(Output, program + std::string(": ") + fault.Message + "\n");
+        }
+        Folder.Write(path, original);
+    }
 }
 
 TEST_F(ProgramTest, SaysInOneLineThatItCannotDraw) {

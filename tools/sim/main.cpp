@@ -1,6 +1,7 @@
 #include <malloc.h>
 
 #include <CLI/CLI.hpp>
+#include <cstdlib>
 #include <iostream>
 
 #include "baked_assets.h"
@@ -127,7 +128,8 @@ int main(int argc, char** argv) {
             options.Seconds = kStoryLimit;
         return Simulate(options, shots);
     } catch (const std::exception& error) {
+        // As the desktop program does, so that a script can treat a damaged folder alike in both.
         std::cerr << "lanternfall-sim: " << error.what() << '\n';
-        return 2;
+        return EXIT_FAILURE;
     }
 }

@@ -59,13 +59,13 @@ ParticleSettings ReadEmitter(const DataNode& emitter) {
         .Duration = emitter["duration"] ? emitter["duration"].FloatIn(0, 10)
                     : emitter["rate"]   ? -1.0f
                                         : 0.0f,
-        .Offset = emitter["at"].Vec3({}),
-        .Area = emitter["area"].Vec3({}),
-        .Direction = emitter["towards"].Vec3(Vector3::Up()).Normalized(),
+        .Offset = emitter["at"].Vec3In(-100, 100, {}),
+        .Area = emitter["area"].Vec3In(0, 100, {}),
+        .Direction = emitter["towards"].Vec3In(-1, 1, Vector3::Up()).Normalized(),
         .Spread = ReadRange(emitter["spread"], 0, 180),
         .Speed = ReadRange(emitter["speed"], 0, 50),
         .Life = ReadRange(emitter["life"], 0.02f, 10, {1, 1}),
-        .Force = {0, -emitter["gravity"].Float(0), 0},
+        .Force = {0, -emitter["gravity"].FloatIn(-100, 100, 0), 0},
         .Drag = emitter["drag"] ? emitter["drag"].FloatIn(0, 20) : 0,
         .Follows = emitter["follows"].Bool(false),
         .Size = ReadRange(emitter["size"], 0.01f, 10, {0.1f, 0.1f}),

@@ -103,8 +103,9 @@ Kind KindOf(const DataNode& kind) {
 Fighter ReadFighter(const Character& character) {
     Fighter fighter;
     fighter.AddKind = KindOf(character["kind"]).Add;
-    fighter.Experience = character["experience"].Int(0);
-    fighter.Body = character["body"].Vec2();
+    fighter.Experience = character["experience"] ? character["experience"].IntIn(0, 100000) : 0;
+    // A body of no width or height has no side to slide along, and its sweeps divide by zero.
+    fighter.Body = character["body"].Vec2In({0.1f, 0.5f}, {5, 20});
     fighter.EyeRange = character["eyes"].FloatIn(1, 100);
     fighter.Tuning = Tuning(character.Tuning());
     ReadSounds(character["sounds"], fighter);

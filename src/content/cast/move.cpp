@@ -45,8 +45,8 @@ Move::Move(const DataNode& file, const DataNode& move, const PoseLibrary& poses,
 
     wrap_ = ReadWrap(field("wrap"));
     if (field("speed")) speed_ = field("speed").FloatIn(0.1f, 10);
-    if (field("hit")) hit_ = field("hit").Float();
-    travel_ = field("travel").Vec3(travel_);
+    if (field("hit")) hit_ = field("hit").FloatIn(0, 60);
+    travel_ = field("travel").Vec3In(-50, 50, travel_);
     ReadKeys(field("keys"), poses);
     PlantFeet();
     if (field("gait")) ReadGait(field("gait"), tuning);
@@ -68,9 +68,9 @@ void Move::ReadGait(const DataNode& gait, const Tuning& tuning) {
     gait.AllowOnly({"speed", "heading", "stance", "lift", "sway", "arms"});
     const float stance = gait["stance"].FloatIn(0.1f, 0.9f);
     const float metres = gait["speed"] ? tuning(gait["speed"]) * Seconds() * stance : 0;
-    const Vector3 heading = Quaternion::FromYaw(gait["heading"].Float(0)) * Vector3::Forward();
-    gait_ = Gait{heading * (metres / (rig_.Scale * rig_.Legs)), stance, gait["lift"].Float(),
-                 gait["sway"].Float(0), gait["arms"].Vec2({})};
+    const Vector3 heading = Quaternion::FromYaw(gait["heading"].FloatIn(-360, 360, 0)) * Vector3::Forward();
+    gait_ = Gait{heading * (metres / (rig_.Scale * rig_.Legs)), stance, gait["lift"].FloatIn(0, 2),
+                 gait["sway"].FloatIn(0, 90, 0), gait["arms"].Vec2In({0, 0}, {2, 2}, {})};
 }
 
 // From here on the keys hold their feet relative to where the move began, not to the sliding body.

@@ -5,6 +5,11 @@
 namespace lanternfall {
 namespace {
 
+/// Metres from the body's root that a hand, a foot or the hips may reach; far past any limb.
+constexpr float kFarthest = 10;
+/// Degrees of a turn, with room for a clip that spins a body round several times.
+constexpr float kMostDegrees = 7200;
+
 constexpr int kMaxLikeDepth = 8;
 
 // In a swing the arm turns less than the blade, and the wrist does the rest.
@@ -40,17 +45,20 @@ void Mirror(Pose& pose) {
 
 void ApplyLimbs(Pose::Limbs& limbs, const DataNode& fields, const std::string& side) {
     if (const DataNode cut = fields["cut" + side]) {
-        const Vector2 swing = cut.Vec2();
+        const Vector2 swing = cut.Vec2In({-kMostDegrees, -kMostDegrees}, {kMostDegrees, kMostDegrees});
         limbs.Blade = BladeRotation(swing.x, swing.y);
         limbs.Hand =
             kSwingCentre + BladeRotation(swing.x, swing.y * kArmShareOfSwing) * Vector3{0, kSwingReach, 0};
     }
-    if (const DataNode blade = fields["blade" + side])
-        limbs.Blade = BladeRotation(blade.Vec2().x, blade.Vec2().y);
-    limbs.Hand = fields["hand" + side].Vec3(limbs.Hand);
+    if (const DataNode blade = fields["blade" + side]) {
+        const Vector2 turn = blade.Vec2In({-kMostDegrees, -kMostDegrees}, {kMostDegrees, kMostDegrees});
+        limbs.Blade = BladeRotation(turn.x, turn.y);
+    }
+    limbs.Hand = fields["hand" + side].Vec3In(-kFarthest, kFarthest, limbs.Hand);
     if (const DataNode foot = fields["foot" + side]) {
-        limbs.Foot = {foot.At(0).Float(), foot.At(1).Float(), foot.At(2).Float()};
-        limbs.FootYaw = foot.At(3).Float();
+        limbs.Foot = {foot.At(0).FloatIn(-kFarthest, kFarthest), foot.At(1).FloatIn(-kFarthest, kFarthest),
+                      foot.At(2).FloatIn(-kFarthest, kFarthest)};
+        limbs.FootYaw = foot.At(3).FloatIn(-kMostDegrees, kMostDegrees);
     }
 }
 
@@ -101,19 +109,21 @@ void PoseLibrary::ApplyFields(Pose& pose, const DataNode& fields, int depth) con
                       "bladeL", "bladeR", "cutL",  "cutR",    "footL", "footR",  "grip",
                       "breath", "wind",   "drawn", "lantern", "spin",  "tumble", "shift"});
     if (fields["like"]) ApplyNamed(pose, fields["like"], depth);
-    pose.Hips = fields["hips"].Vec3(pose.Hips);
-    pose.Body = fields["body"].Vec3(pose.Body);
-    pose.Head = fields["head"].Vec3(pose.Head);
+    pose.Hips = fields["hips"].Vec3In(-kFarthest, kFarthest, pose.Hips);
+    pose.Body = fields["body"].Vec3In(-kMostDegrees, kMostDegrees, pose.Body);
+    pose.Head = fields["head"].Vec3In(-kMostDegrees, kMostDegrees, pose.Head);
     ApplyLimbs(pose.Sides[Pose::kLeft], fields, "L");
     ApplyLimbs(pose.Sides[Pose::kRight], fields, "R");
-    pose.Grip = fields["grip"].Float(pose.Grip);
-    pose.Breath = fields["breath"].Float(pose.Breath);
-    pose.Wind = fields["wind"].Float(pose.Wind);
-    pose.Drawn = fields["drawn"].Float(pose.Drawn);
-    pose.Lantern = fields["lantern"].Float(pose.Lantern);
-    pose.Spin = fields["spin"].Float(pose.Spin);
-    pose.Tumble = fields["tumble"].Vec2(pose.Tumble);
-    pose.Shift = fields["shift"].Vec3(pose.Shift);
+    // Shares of a blend: past them a sword would be drawn beyond its hand.
+    pose.Grip = fields["grip"].FloatIn(0, 1, pose.Grip);
+    pose.Drawn = fields["drawn"].FloatIn(0, 1, pose.Drawn);
+    pose.Breath = fields["breath"].FloatIn(0, 4, pose.Breath);
+    pose.Wind = fields["wind"].FloatIn(0, 4, pose.Wind);
+    pose.Lantern = fields["lantern"].FloatIn(0, 4, pose.Lantern);
+    pose.Spin = fields["spin"].FloatIn(-kMostDegrees, kMostDegrees, pose.Spin);
+    pose.Tumble =
+        fields["tumble"].Vec2In({-kMostDegrees, -kMostDegrees}, {kMostDegrees, kMostDegrees}, pose.Tumble);
+    pose.Shift = fields["shift"].Vec3In(-kFarthest, kFarthest, pose.Shift);
 }
 
 }  // namespace lanternfall

@@ -139,8 +139,9 @@ std::vector<TrailShape> ReadTrails(const DataNode& moves) {
         const DataNode trail = move["trail"];
         if (!trail) continue;
         trail.AllowOnly({"name", "from", "to", "dust"});
-        trails.push_back({trail["name"].Text(), move.Key(), trail["from"].Float(), trail["to"].Float()});
-        if (trail["dust"]) trails.back().Dust = trail["dust"].Float();
+        const float from = trail["from"].FloatIn(0, 60);
+        trails.push_back({trail["name"].Text(), move.Key(), from, trail["to"].FloatIn(from, 60)});
+        if (trail["dust"]) trails.back().Dust = trail["dust"].FloatIn(0, 10);
     }
     return trails;
 }

@@ -11,39 +11,54 @@ struct Field {
     T BlackBoard::*Member;
 };
 
+/// A number of the blackboard with the values that play can live with.
+struct Number {
+    std::string_view Name;
+    float BlackBoard::*Member;
+    float Low;
+    float High;
+};
+
 // clang-format off
 #define FIELD(name) {#name, &BlackBoard::name}
-constexpr Field<float> kNumbers[] = {
-    FIELD(WeaponRange), FIELD(CombatRange), FIELD(MaxSprintSpeed), FIELD(MaxRunSpeed), FIELD(MaxWalkSpeed),
-    FIELD(MaxCombatMoveSpeed), FIELD(MaxHealth), FIELD(MaxKnockdownTime), FIELD(SpeedSmooth),
-    FIELD(RotationSmooth), FIELD(RotationSmoothInMove), FIELD(RollDistance), FIELD(DontAttackTimer),
-    FIELD(CriticalHitModifier), FIELD(RageMin), FIELD(RageMax), FIELD(RageModificator), FIELD(DodgeMin),
-    FIELD(DodgeMax), FIELD(DodgeModificator), FIELD(FearMin), FIELD(FearMax), FIELD(FearModificator),
-    FIELD(BerserkMin), FIELD(BerserkMax), FIELD(BerserkModificator), FIELD(RageInjuryModificator),
-    FIELD(DodgeInjuryModificator), FIELD(FearInjuryModificator), FIELD(BerserkInjuryModificator),
-    FIELD(RageBlockModificator), FIELD(FearBlockModificator), FIELD(BerserkBlockModificator),
-    FIELD(DodgeAttackModificator), FIELD(FearAttackModificator), FIELD(BerserkAttackModificator),
-    FIELD(GOAP_AlertRelevancy), FIELD(GOAP_AlertDelay), FIELD(GOAP_CalmRelevancy), FIELD(GOAP_CalmDelay),
-    FIELD(GOAP_BlockRelevancy), FIELD(GOAP_BlockDelay), FIELD(GOAP_DodgeRelevancy), FIELD(GOAP_DodgeDelay),
-    FIELD(GOAP_GoToRelevancy), FIELD(GOAP_GoToDelay), FIELD(GOAP_CombatMoveBackwardRelevancy),
-    FIELD(GOAP_CombatMoveBackwardDelay), FIELD(GOAP_CombatMoveForwardRelevancy),
-    FIELD(GOAP_CombatMoveForwardDelay), FIELD(GOAP_CombatMoveLeftRelevancy), FIELD(GOAP_CombatMoveLeftDelay),
-    FIELD(GOAP_CombatMoveRightRelevancy), FIELD(GOAP_CombatMoveRightDelay), FIELD(GOAP_LookAtTargetRelevancy),
-    FIELD(GOAP_LookAtTargetDelay), FIELD(GOAP_KillTargetRelevancy), FIELD(GOAP_KillTargetDelay),
-    FIELD(GOAP_PlayAnimRelevancy), FIELD(GOAP_PlayAnimDelay), FIELD(GOAP_UseWorlObjectRelevancy),
-    FIELD(GOAP_UseWorlObjectDelay), FIELD(GOAP_ReactToDamageRelevancy), FIELD(GOAP_IdleActionRelevancy),
-    FIELD(GOAP_IdleActionDelay), FIELD(GOAP_TeleportRelevancy), FIELD(GOAP_TeleportDelay),
+#define NUMBER(name, low, high) {#name, &BlackBoard::name, low, high}
+#define GOAL(name) NUMBER(GOAP_##name##Relevancy, 0, 1), NUMBER(GOAP_##name##Delay, 0, 60)
+constexpr Number kNumbers[] = {
+    // A reach or a speed of zero or less leaves a fighter that never arrives or never strikes.
+    NUMBER(WeaponRange, 0.1f, 50), NUMBER(CombatRange, 0.1f, 50), NUMBER(RollDistance, 0.1f, 50),
+    NUMBER(MaxSprintSpeed, 0.1f, 30), NUMBER(MaxRunSpeed, 0.1f, 30), NUMBER(MaxWalkSpeed, 0.1f, 30),
+    NUMBER(MaxCombatMoveSpeed, 0.1f, 30), NUMBER(SpeedSmooth, 0.1f, 100), NUMBER(RotationSmooth, 0.1f, 100),
+    NUMBER(RotationSmoothInMove, 0.1f, 100),
+    // Health of zero or less is a fighter dead before his first blow.
+    NUMBER(MaxHealth, 1, 100000), NUMBER(CriticalHitModifier, 0, 10),
+    NUMBER(MaxKnockdownTime, 0, 60), NUMBER(DontAttackTimer, 0, 60),
+    // The moods are gauges from their least to their most, moved by these steps.
+    NUMBER(RageMin, 0, 1000), NUMBER(RageMax, 0, 1000), NUMBER(DodgeMin, 0, 1000), NUMBER(DodgeMax, 0, 1000),
+    NUMBER(FearMin, 0, 1000), NUMBER(FearMax, 0, 1000), NUMBER(BerserkMin, 0, 1000), NUMBER(BerserkMax, 0, 1000),
+    NUMBER(RageModificator, -1000, 1000), NUMBER(DodgeModificator, -1000, 1000),
+    NUMBER(FearModificator, -1000, 1000), NUMBER(BerserkModificator, -1000, 1000),
+    NUMBER(RageInjuryModificator, -1000, 1000), NUMBER(DodgeInjuryModificator, -1000, 1000),
+    NUMBER(FearInjuryModificator, -1000, 1000), NUMBER(BerserkInjuryModificator, -1000, 1000),
+    NUMBER(RageBlockModificator, -1000, 1000), NUMBER(FearBlockModificator, -1000, 1000),
+    NUMBER(BerserkBlockModificator, -1000, 1000), NUMBER(DodgeAttackModificator, -1000, 1000),
+    NUMBER(FearAttackModificator, -1000, 1000), NUMBER(BerserkAttackModificator, -1000, 1000),
+    // The planner weighs its goals by relevancy, and waits out a goal's delay before it picks it again.
+    GOAL(Alert), GOAL(Calm), GOAL(Block), GOAL(Dodge), GOAL(GoTo), GOAL(CombatMoveBackward),
+    GOAL(CombatMoveForward), GOAL(CombatMoveLeft), GOAL(CombatMoveRight), GOAL(LookAtTarget), GOAL(KillTarget),
+    GOAL(PlayAnim), GOAL(UseWorlObject), GOAL(IdleAction), GOAL(Teleport), NUMBER(GOAP_ReactToDamageRelevancy, 0, 1),
 };
 constexpr Field<bool> kFlags[] = {
     FIELD(KnockDown), FIELD(KnockDownDamageDeadly), FIELD(CriticalAllowed), FIELD(DamageOnlyFromBack),
 };
+#undef GOAL
+#undef NUMBER
 #undef FIELD
 // clang-format on
 
-template <class T, std::size_t kCount>
-T BlackBoard::*Find(const Field<T> (&fields)[kCount], const DataNode& value) {
-    for (const Field<T>& field : fields) {
-        if (field.Name == value.Key()) return field.Member;
+template <class Entry, std::size_t kCount>
+const Entry& Find(const Entry (&fields)[kCount], const DataNode& value) {
+    for (const Entry& field : fields) {
+        if (field.Name == value.Key()) return field;
     }
     value.Fail("the name of a tuning field of the blackboard, and a value of its type");
 }
@@ -53,9 +68,10 @@ T BlackBoard::*Find(const Field<T> (&fields)[kCount], const DataNode& value) {
 Tuning::Tuning(const std::vector<DataNode>& values) {
     for (const DataNode& value : values) {
         if (value.IsBool()) {
-            flags_.emplace_back(Find(kFlags, value), value.Bool());
+            flags_.emplace_back(Find(kFlags, value).Member, value.Bool());
         } else {
-            numbers_.emplace_back(Find(kNumbers, value), value.Float());
+            const Number& number = Find(kNumbers, value);
+            numbers_.emplace_back(number.Member, value.FloatIn(number.Low, number.High));
         }
     }
 }

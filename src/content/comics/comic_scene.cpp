@@ -5,6 +5,7 @@
 #include "content/data/assets.h"
 #include "content/screens/scene_basics.h"
 #include "content/screens/screen_layout.h"
+#include "content/screens/screen_names.h"
 #include "core/layers.h"
 #include "game/comix_level.h"
 #include "platform/audio/audio.h"
@@ -62,6 +63,8 @@ CanvasText& BuildFrame(const std::string& title) {
 }
 
 }  // namespace
+
+ScreenNames ComicFrameNames() { return {.Found = {"Page", "Title", "Caption"}}; }
 
 DataNode ReadComicScript(const DataNode& script) {
     script.AllowOnly({"title", "pages"});

@@ -100,9 +100,10 @@ Horizon ReadHorizon(const DataNode& light, const DataNode& peak) {
     if (light["glow"]) horizon.Glow = light["glow"].Rgba();
     if (const DataNode disc = light["disc"]) {
         if (disc.Items().size() != 4) disc.Fail("[bearing, height, radius, colour]");
-        horizon.Sun = {disc.At(0).Float(), disc.At(1).Float(), disc.At(2).FloatIn(0.5f, 20), disc.At(3).Rgba()};
+        horizon.Sun = {disc.At(0).FloatIn(-360, 360), disc.At(1).FloatIn(-90, 90), disc.At(2).FloatIn(0.5f, 20),
+                       disc.At(3).Rgba()};
     }
-    if (peak) horizon.Peak = peak.Vec3();
+    if (peak) horizon.Peak = peak.Vec3In(-1000, 1000);
     return horizon;
 }
 

@@ -15,6 +15,9 @@
 namespace lanternfall {
 namespace {
 
+/// Metres from a page's stage, past which nothing would be in the picture.
+constexpr float kFarthest = 500;
+
 // The frame and the caption leave this share of the screen's height clear, this far above its middle.
 constexpr float kWindowHeight = 0.7f;
 constexpr float kWindowRise = 0.115f;
@@ -158,7 +161,8 @@ void SetLight(Place& place, const DataNode& light) {
 
 Prop::Lamp ReadGlow(const DataNode& glow) {
     glow.AllowOnly({"at", "halo", "reach", "color"});
-    return {glow["at"].Vec3(), glow["reach"].Float(0.1f), glow["color"].Rgba(kFlame), glow["halo"].Float(0)};
+    return {glow["at"].Vec3In(-kFarthest, kFarthest), glow["reach"].FloatIn(0, 100, 0.1f),
+            glow["color"].Rgba(kFlame), glow["halo"].FloatIn(0, 20, 0)};
 }
 
 /// [character, clip, x, z, turn, {"y", "time", "scale", "lantern", "cold"}]
@@ -168,13 +172,15 @@ ComicPage::Figure ReadFigure(const DataNode& entry) {
     // Names of the cast, which the start-up check resolves.
     entry.At(0).Text();
     entry.At(1).Text();
-    ComicPage::Figure figure{.Who = entry.At(0),
-                             .Clip = entry.At(1),
-                             .At = {entry.At(2).Float(), options["y"].Float(0), entry.At(3).Float()},
-                             .Turn = entry.At(4).Float(),
-                             .Scale = options["scale"].Float(1),
-                             .Lantern = options["lantern"].Float(0),
-                             .Cold = options["cold"].Bool(false)};
+    ComicPage::Figure figure{
+        .Who = entry.At(0),
+        .Clip = entry.At(1),
+        .At = {entry.At(2).FloatIn(-kFarthest, kFarthest), options["y"].FloatIn(-kFarthest, kFarthest, 0),
+               entry.At(3).FloatIn(-kFarthest, kFarthest)},
+        .Turn = entry.At(4).FloatIn(-720, 720),
+        .Scale = options["scale"].FloatIn(0, 10, 1),
+        .Lantern = options["lantern"].FloatIn(0, 4, 0),
+        .Cold = options["cold"].Bool(false)};
     if (options["time"]) figure.Frozen = options["time"].FloatIn(0, 10);
     return figure;
 }
@@ -192,10 +198,10 @@ ComicPage ReadComicPage(const DataNode& page, const PropSources& sources) {
     const DataNode view = page["view"];
     view.AllowOnly({"eye", "look", "lens", "tilt"});
     ComicPage read{.Text = page["text"].Text(),
-                   .Eye = view["eye"].Vec3(),
-                   .Look = view["look"].Vec3(),
+                   .Eye = view["eye"].Vec3In(-kFarthest, kFarthest),
+                   .Look = view["look"].Vec3In(-kFarthest, kFarthest),
                    .Lens = view["lens"] ? view["lens"].FloatIn(8, 70) : 30,
-                   .Tilt = view["tilt"].Float(0),
+                   .Tilt = view["tilt"].FloatIn(-90, 90, 0),
                    .Stage = ReadStage(set["stage"], sources),
                    .Horizon = ReadHorizon(light, set["peak"])};
     SetLight(*read.Stage.Setting, light);

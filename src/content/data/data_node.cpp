@@ -245,13 +245,19 @@ const std::string& DataNode::Text() const {
 }
 
 Vector2 DataNode::Vec2() const {
-    if (!IsList() || JsonOf(value_).size() != 2) Fail("a list of two numbers");
-    return {At(0).Float(), At(1).Float()};
+    return Vec2In({-kLargestNumber, -kLargestNumber}, {kLargestNumber, kLargestNumber});
 }
 
-Vector3 DataNode::Vec3() const {
+Vector2 DataNode::Vec2In(Vector2 low, Vector2 high) const {
+    if (!IsList() || JsonOf(value_).size() != 2) Fail("a list of two numbers");
+    return {At(0).FloatIn(low.x, high.x), At(1).FloatIn(low.y, high.y)};
+}
+
+Vector3 DataNode::Vec3() const { return Vec3In(-kLargestNumber, kLargestNumber); }
+
+Vector3 DataNode::Vec3In(float low, float high) const {
     if (!IsList() || JsonOf(value_).size() != 3) Fail("a list of three numbers");
-    return {At(0).Float(), At(1).Float(), At(2).Float()};
+    return {At(0).FloatIn(low, high), At(1).FloatIn(low, high), At(2).FloatIn(low, high)};
 }
 
 Color DataNode::Rgba() const {

@@ -57,12 +57,22 @@ public:
     /// [x, y], [x, y, z], and "#rrggbb" or "#rrggbbaa".
     Vector2 Vec2() const;
     Vector3 Vec3() const;
+    /// Each coordinate within its bounds.
+    Vector2 Vec2In(Vector2 low, Vector2 high) const;
+    Vector3 Vec3In(float low, float high) const;
     Color Rgba() const;
     /// The value that goes with the node's text.
     template <class T>
     T Choice(std::initializer_list<std::pair<std::string_view, T>> choices) const;
 
     float Float(float fallback) const { return *this ? Float() : fallback; }
+    float FloatIn(float low, float high, float fallback) const { return *this ? FloatIn(low, high) : fallback; }
+    Vector2 Vec2In(Vector2 low, Vector2 high, Vector2 fallback) const {
+        return *this ? Vec2In(low, high) : fallback;
+    }
+    Vector3 Vec3In(float low, float high, Vector3 fallback) const {
+        return *this ? Vec3In(low, high) : fallback;
+    }
     int Int(int fallback) const { return *this ? Int() : fallback; }
     bool Bool(bool fallback) const { return *this ? Bool() : fallback; }
     std::string Text(std::string_view fallback) const { return *this ? Text() : std::string(fallback); }

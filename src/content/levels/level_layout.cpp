@@ -258,7 +258,8 @@ Vector3 SpawnOf(const LevelPlan& plan, const Area& first) {
             way.Source.Fail("the end of the path clear of props and hazards, for the player to start on");
         return spawn;
     }
-    const Vector2 spawn = given || way.From < 0 ? OnMap(first.Centre) + given.Vec2({}) : way.Line[1];
+    const Vector2 spawn =
+        given || way.From < 0 ? OnMap(first.Centre) + given.Vec2In({-250, -250}, {250, 250}, {}) : way.Line[1];
     RequireOpen(plan, first, spawn, kPlayerRoom, first.Source, "the player's start");
     if (!plan.IsDojo && !first.Fights.empty()) given.Fail("no \"spawn\" in the area of a fight");
     return AtHeight(spawn, first.Centre.y);

@@ -215,7 +215,8 @@ std::vector<Fixture::CameraKey> ReadCameraKeys(const DataNode& keys) {
         key.AllowOnly({"t", "look", "from"});
         const Vector2 look = ReadMapPoint(key["look"]);
         const float earliest = read.empty() ? 0 : read.back().Time + 0.1f;
-        read.push_back({key["t"].FloatIn(earliest, 8), look, key["from"].Vec3(kCameraOffset * 0.9f)});
+        read.push_back(
+            {key["t"].FloatIn(earliest, 8), look, key["from"].Vec3In(-100, 100, kCameraOffset * 0.9f)});
     }
     if (read.empty() || read.back().Time < 1.5f)
         keys.Fail("keys over at least 1.5 s, for the fades take the rest");

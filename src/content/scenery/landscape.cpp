@@ -7,12 +7,14 @@ constexpr std::size_t kMostProps = 2000;
 constexpr std::size_t kMostLands = 40;
 
 float ReadPropScale(const DataNode& scale) { return scale ? scale.FloatIn(0.1f, 6) : 1; }
+/// Degrees, with room for a turn written past a whole one.
+float ReadPropTurn(const DataNode& turn) { return turn.FloatIn(-720, 720, 0); }
 
 Land ReadLand(const DataNode& data, const Place& place) {
     data.AllowOnly({"land", "at", "radius", "size", "turn", "outline", "line", "width", "y", "verge"});
     Land land{.Outline = ReadOutline(data),
               .Kind = &place.LandNamed(data["land"]),
-              .Verge = data["verge"].Float(place.VergeWidth)};
+              .Verge = data["verge"].FloatIn(0, 10, place.VergeWidth)};
     if (data["y"]) land.Level = data["y"].FloatIn(-50, 50);
     return land;
 }
@@ -42,7 +44,7 @@ void Landscape::AddProps(const DataNode& list, Vector2 origin) {
         if (Props.size() > kMostProps) list.Fail("at most 2000 props in all");
         if (entry.IsList()) {
             const Vector2 at{entry.At(1).FloatIn(-250, 250), entry.At(2).FloatIn(-250, 250)};
-            Props.push_back({&Setting->Props.Get(entry.At(0)), origin + at, entry.At(3).Float(0),
+            Props.push_back({&Setting->Props.Get(entry.At(0)), origin + at, ReadPropTurn(entry.At(3)),
                              ReadPropScale(entry.At(4)), 0, entry});
             continue;
         }
@@ -50,7 +52,7 @@ void Landscape::AddProps(const DataNode& list, Vector2 origin) {
                          "cutscene", "brief"});
         PlacedProp prop{&Setting->Props.Get(entry["prop"]),
                         origin + ReadMapPoint(entry["at"]),
-                        entry["turn"].Float(0),
+                        ReadPropTurn(entry["turn"]),
                         ReadPropScale(entry["scale"]),
                         entry["y"] ? entry["y"].FloatIn(-30, 30) : 0,
                         entry,

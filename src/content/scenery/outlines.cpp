@@ -122,7 +122,7 @@ Polygon ReadOutline(const DataNode& shape) {
     if (shape["line"]) return Ribbon(ReadLine(shape["line"], 2), shape["width"].FloatIn(1, kLargestShape));
     const Vector2 centre = ReadMapPoint(shape["at"]);
     Polygon outline = ReadCentredOutline(shape);
-    for (Vector2& point : outline) point = centre + Turned(point, shape["turn"].Float(0));
+    for (Vector2& point : outline) point = centre + Turned(point, shape["turn"].FloatIn(-720, 720, 0));
     return Anticlockwise(std::move(outline));
 }
 

@@ -29,13 +29,13 @@ void AddBand(Profile& profile, const DataNode& data, const Palette& colors) {
     band.Name = data["name"].Text("");
     band.Bit = BitOf(band.Name);
     band.Depth = {before.Depth.y, before.Depth.y + (data["width"] ? data["width"].FloatIn(0.1f, 40) : 2)};
-    band.Height = {before.Height.y, before.Height.y + data["rise"].Float(0)};
-    band.Rough = {before.Rough.y, data["rough"].Float(0)};
+    band.Height = {before.Height.y, before.Height.y + data["rise"].FloatIn(-20, 20, 0)};
+    band.Rough = {before.Rough.y, data["rough"].FloatIn(0, 5, 0)};
     band.Outer = colors.Read(data["color"]);
     band.Inner = colors.Read(data["fade"], band.Outer);
     if (data["mottle"]) band.Mottle = colors.Read(data["mottle"]);
-    band.Shade = data["shade"].Float(0.035f);
-    band.Glow = data["glow"].Float(0);
+    band.Shade = data["shade"].FloatIn(0, 1, 0.035f);
+    band.Glow = data["glow"].FloatIn(0, 1, 0);
     profile.Rises = profile.Rises || band.Height.y > 0.3f;
 }
 
@@ -49,7 +49,7 @@ void CloseProfile(Profile& profile) {
 }
 
 Profile ReadProfile(const DataNode& data, const Palette& colors) {
-    Profile profile{.Wobble = data["wobble"].Float(0)};
+    Profile profile{.Wobble = data["wobble"].FloatIn(0, 10, 0)};
     const std::vector<DataNode> bands = data["bands"].Items();
     if (bands.empty()) data["bands"].Fail("a list of bands");
     for (const DataNode& band : bands) AddBand(profile, band, colors);
@@ -63,13 +63,14 @@ Profile ReadProfile(const DataNode& data, const Palette& colors) {
 
 Paving ReadPaving(const DataNode& data, const Palette& colors) {
     data.AllowOnly({"size", "gap", "missing", "margin", "ragged", "color"});
-    const Vector2 size = data["size"].Vec2();
+    const Vector2 size = data["size"].Vec2In({0, 0}, {20, 20});
     if ((size.x != 0 && size.x < 0.25f) || size.y < 0.25f) data["size"].Fail("tiles of at least 0.25 m");
+    // The gap and the margin are metres; the missing and the ragged tiles, shares of them all.
     return {size,
-            data["gap"].Float(0.05f),
-            data["missing"].Float(0),
-            data["margin"].Float(0),
-            data["ragged"].Float(0),
+            data["gap"].FloatIn(0, 1, 0.05f),
+            data["missing"].FloatIn(0, 1, 0),
+            data["margin"].FloatIn(0, 5, 0),
+            data["ragged"].FloatIn(0, 1, 0),
             colors.Read(data["color"])};
 }
 
@@ -141,7 +142,8 @@ void Place::ApplySky(Camera& camera) const {
 void Place::ReadSky(const DataNode& data) {
     data.AllowOnly({"sun", "height", "bearing", "fill", "fog", "near", "far", "shadow"});
     Sky.TowardSun =
-        Quaternion::Euler({-data["height"].FloatIn(20, 90), data["bearing"].Float(), 0}) * Vector3::Forward();
+        Quaternion::Euler({-data["height"].FloatIn(20, 90), data["bearing"].FloatIn(-360, 360), 0}) *
+        Vector3::Forward();
     Sky.Sun = Props.Colors.Read(data["sun"]);
     Sky.SkyFill = Props.Colors.Read(data["fill"]);
     Sky.GroundFill = Sky.SkyFill.Shaded(0.62f);
@@ -153,8 +155,9 @@ void Place::ReadSky(const DataNode& data) {
 
 void Place::ReadWeather(const DataNode& data) {
     data.AllowOnly({"color", "rate", "size", "wind", "glows"});
-    Drift = Weather{Props.Colors.Read(data["color"]), data["rate"].FloatIn(0, 400), data["size"].Float(0.1f),
-                    data["wind"].Vec3(), data["glows"].Bool(false)};
+    Drift = Weather{Props.Colors.Read(data["color"]), data["rate"].FloatIn(0, 400),
+                    data["size"].FloatIn(0.001f, 10, 0.1f), data["wind"].Vec3In(-50, 50),
+                    data["glows"].Bool(false)};
 }
 
 void Place::ReadStyles(const DataNode& data) {
@@ -171,7 +174,7 @@ void Place::ReadEdges(const DataNode& edges) {
     for (const DataNode& data : edges.Members()) {
         data.AllowOnly({"post", "span", "props", "every", "offset", "low"});
         EdgeStyle edge{.Every = data["every"] ? data["every"].FloatIn(0.3f, 20) : 2,
-                       .Offset = data["offset"].Float(0.15f)};
+                       .Offset = data["offset"].FloatIn(-5, 5, 0.15f)};
         if (data["post"]) edge.Post = &Props.Get(data["post"]);
         if (data["span"]) edge.Span = &Props.Get(data["span"]);
         if (data["props"]) edge.Loose = ReadProps(Props, data["props"]);
@@ -194,13 +197,13 @@ ScatterRule Place::ReadScatter(const DataNode& data) {
     data.AllowOnly({"on", "props", "density", "rows", "clump", "scale", "turn"});
     ScatterRule rule{.Props = ReadProps(Props, data["props"]),
                      .InRows = data["rows"].IsList(),
-                     .Clump = data["clump"].Float(0),
-                     .Scale = data["scale"].Vec2({0.75f, 1.25f})};
+                     .Clump = data["clump"].FloatIn(0, 1, 0),
+                     .Scale = data["scale"].Vec2In({0.1f, 0.1f}, {6, 6}, {0.75f, 1.25f})};
     for (const DataNode& name : data["on"].Items()) rule.OnBits |= BitOf(rule.On.emplace_back(name.Text()));
-    rule.Spacing =
-        rule.InRows ? data["rows"].Vec2() : Vector2{1, 1} / std::sqrt(data["density"].FloatIn(0.001f, 4));
+    rule.Spacing = rule.InRows ? data["rows"].Vec2In({0, 0}, {100, 100})
+                               : Vector2{1, 1} / std::sqrt(data["density"].FloatIn(0.001f, 4));
     if (rule.Spacing.x < 0.4f || rule.Spacing.y < 0.4f) data["rows"].Fail("rows at least 0.4 m apart");
-    if (data["turn"]) rule.Turn = data["turn"].Float();
+    if (data["turn"]) rule.Turn = data["turn"].FloatIn(-360, 360);
     return rule;
 }
 

@@ -16,6 +16,8 @@ using Role = Prop::Role;
 // A round prop blocks as a square of about the same area.
 constexpr float kSidePerRadius = 1.75f;
 constexpr Color kLampLight = Color::FromHex(0xff9c40);
+/// Metres from a prop's origin to its parts, its light or where it is worked: past any prop's size.
+constexpr float kFarthest = 50;
 
 Role ReadRole(const DataNode& role) {
     if (!role) return Role::Scenery;
@@ -29,8 +31,8 @@ Role ReadRole(const DataNode& role) {
 
 Prop::Lamp ReadLamp(const DataNode& data, const Palette& colors) {
     data.AllowOnly({"at", "radius", "color", "halo"});
-    return {data["at"].Vec3({}), data["radius"].FloatIn(0.5f, 12), colors.Read(data["color"], kLampLight),
-            data["halo"].Float(0)};
+    return {data["at"].Vec3In(-kFarthest, kFarthest, {}), data["radius"].FloatIn(0.5f, 12),
+            colors.Read(data["color"], kLampLight), data["halo"].FloatIn(0, 20, 0)};
 }
 
 bool RestsOnTheGround(const Facet& facet) { return facet.Normal().y < -0.9f && facet.Centre().y < 0.2f; }
@@ -40,8 +42,11 @@ void ReadPlay(Prop& prop, const DataNode& data) {
     prop.Sound = data["sound"].Text("");
     if (!prop.Sound.empty() && !Assets::HasSound(prop.Sound)) data["sound"].Fail("a sound of sounds/");
     if (prop.Kind == Role::Scenery) return;
-    if (prop.Kind == Role::Hazard || prop.Kind == Role::Trip) prop.Reach = data["size"].Vec2();
-    if (prop.Kind == Role::Lever || prop.Kind == Role::Touch) prop.Entry = data["entry"].Vec2();
+    // A reach of no size is a hazard that never strikes and a wire that never trips.
+    if (prop.Kind == Role::Hazard || prop.Kind == Role::Trip)
+        prop.Reach = data["size"].Vec2In({0.1f, 0.1f}, {50, 50});
+    if (prop.Kind == Role::Lever || prop.Kind == Role::Touch)
+        prop.Entry = data["entry"].Vec2In({-kFarthest, -kFarthest}, {kFarthest, kFarthest});
     if (prop.Kind == Role::Hazard) {
         prop.Damage = data["damage"].FloatIn(0, 100);
     } else if (prop.Kind == Role::Breakable) {
@@ -148,11 +153,11 @@ Prop::Piece PropLibrary::ReadPiece(const DataNode& data) const {
     data.AllowOnly({"parts", "at", "turn", "spin", "pulse", "speed"});
     return {.Name = data.Key(),
             .Shape = ReadParts(data["parts"]).Build(),
-            .At = data["at"].Vec3({}),
+            .At = data["at"].Vec3In(-kFarthest, kFarthest, {}),
             .Turn = ReadTurn(data["turn"]),
-            .Spin = data["spin"].Vec3({}),
-            .Pulse = data["pulse"].Vec3({}),
-            .Speed = data["speed"].Float(1)};
+            .Spin = data["spin"].Vec3In(-3600, 3600, {}),
+            .Pulse = data["pulse"].Vec3In(-10, 10, {}),
+            .Speed = data["speed"].FloatIn(0, 100, 1)};
 }
 
 Prop PropLibrary::Read(const DataNode& data) const {
@@ -162,7 +167,8 @@ Prop PropLibrary::Read(const DataNode& data) const {
     std::erase_if(prop.Body.Facets, RestsOnTheGround);
     prop.Extent = prop.Body.Measure();
     const DataNode solid = data["solid"];
-    prop.Solid = solid.IsList() ? solid.Vec2() : Vector2{kSidePerRadius, kSidePerRadius} * solid.Float(0);
+    prop.Solid = solid.IsList() ? solid.Vec2In({0, 0}, {50, 50})
+                                : Vector2{kSidePerRadius, kSidePerRadius} * solid.FloatIn(0, 25, 0);
     prop.Overhead = data["overhead"].Bool(false);
     if (data["light"]) prop.Light = ReadLamp(data["light"], Colors);
     for (const DataNode& limb : data["limbs"].Members()) prop.Limbs.push_back(ReadPiece(limb));

@@ -68,9 +68,11 @@ void CreateHalos(const std::vector<Prop::Lamp>& lamps, Vector3 view, SceneObject
 
 Floor ReadStageFloor(const DataNode& data, const Landscape& landscape) {
     data.AllowOnly({"at", "radius", "size", "turn", "outline", "line", "width", "y", "floor", "edge"});
-    Floor floor{.Outline = ReadOutline(data), .Height = data["y"].Float(0), .Width = data["width"].Float(0)};
+    Floor floor{.Outline = ReadOutline(data),
+                .Height = data["y"].FloatIn(-50, 50, 0),
+                .Width = data["width"].FloatIn(0, 120, 0)};
     for (const DataNode& point : data["line"].Items())
-        floor.Spine.push_back(AtHeight(point.Vec2(), floor.Height));
+        floor.Spine.push_back(AtHeight(ReadMapPoint(point), floor.Height));
     landscape.Style(floor, data);
     return floor;
 }

@@ -5,6 +5,7 @@
 #include "content/screens/canvas_effects.h"
 #include "content/screens/scene_basics.h"
 #include "content/screens/screen_layout.h"
+#include "content/screens/screen_names.h"
 #include "overlay/inputman.h"
 #include "platform/application.h"
 #include "platform/ui/canvas.h"
@@ -40,7 +41,7 @@ void LinkStatus(inputman& overlay, const ScreenLayout& screen) {
     overlay.healthslider->SetMaxValue(kBaseHealth);
 }
 
-Handlers HandlersOf(inputman& overlay) {
+Handlers HandlersOf(inputman* overlay) {
     return {{"Xcomboxbutdown", Calling(overlay, &inputman::Xcomboxbutdown)},
             {"Xcombobutup", Calling(overlay, &inputman::Xcombobutup)},
             {"OcomboObutdown", Calling(overlay, &inputman::OcomboObutdown)},
@@ -59,6 +60,17 @@ Handlers HandlersOf(inputman& overlay) {
 
 }  // namespace
 
+ScreenNames OverlayNames() {
+    ScreenNames names{.Found = {"FailPanel", "PausePanel", "Loading", "RevivePanel", "Fade", "StickBase",
+                                "StickKnob", "MarkX", "MarkO", "Status/Money", "Status/Health", "HealthSlider",
+                                "HealthSlider/Fill", "ButtonUse"},
+                      .Offered = HandlersOf(nullptr)};
+    for (int i = 0; i < kComboMarks; ++i) names.Found.push_back(Numbered("Mark", i));
+    return names;
+}
+
+ScreenNames HintNames() { return {.Found = {"Words"}}; }
+
 SceneObject& BuildGameOverlay() {
     const ScreenLayout screen = ScreenLayout::Load("overlay");
     SceneObject& root = screen.Root();
@@ -69,7 +81,7 @@ SceneObject& BuildGameOverlay() {
     overlay.butonclip = Assets::Sound("button");
     root.Add<ShownWhile>(*screen.Find("ButtonUse"),
                          [] { return Player::Instance && Player::Instance->InUseMode(); });
-    screen.Bind(HandlersOf(overlay));
+    screen.Bind(HandlersOf(&overlay));
     return root;
 }
 

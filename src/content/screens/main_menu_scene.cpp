@@ -4,6 +4,7 @@
 #include "content/screens/menu_backdrop.h"
 #include "content/screens/menu_shop.h"
 #include "content/screens/scene_basics.h"
+#include "content/screens/screen_names.h"
 #include "content/screens/screen_scenes.h"
 #include "game/game.h"
 #include "game/save_keys.h"
@@ -107,56 +108,89 @@ MainMenu& AddMenu(const ScreenLayout& screen, SceneObject& listener) {
     return menu;
 }
 
-Handlers HandlersOf(MainMenu& menu) {
-    return {{"mainmenusub", Calling(menu, &MainMenu::mainmenusub)},
-            {"backfromsetings", Calling(menu, &MainMenu::backfromsetings)},
-            {"levelmenusub", Calling(menu, &MainMenu::levelmenusub)},
-            {"closelevelPanel", Calling(menu, &MainMenu::closelevelPanel)},
-            {"quitgamepanel", Calling(menu, &MainMenu::quitgamepanel)},
-            {"closequitgame", Calling(menu, &MainMenu::closequitgame)},
-            {"yesquitgame", Calling(menu, &MainMenu::yesquitgame)},
-            {"StartResumeGamenew", Calling(menu, &MainMenu::StartResumeGamenew)}};
+/// "Chapter1" for the first chapter's button.
+std::string ChapterButton(int index) { return Numbered("Chapter", index + 1); }
+
+/// The panels that the menu's buttons open, besides the menu's own.
+struct OpenedPanels {
+    SceneObject* Story = nullptr;
+    SceneObject* Dojo = nullptr;
+    SceneObject* EraseStory = nullptr;
+};
+
+struct Difficulty {
+    E_GameDifficulty Level;
+    /// Shown while it is the chosen one.
+    const char* Mark;
+    const char* Handler;
+    void (MainMenu::*Choose)();
+};
+
+constexpr Difficulty kDifficulties[] = {
+    {E_GameDifficulty::Easy, "Easy/Chosen", "easygame", &MainMenu::easygame},
+    {E_GameDifficulty::Normal, "Normal/Chosen", "normalgame", &MainMenu::normalgame},
+    {E_GameDifficulty::Hard, "Hard/Chosen", "hardgame", &MainMenu::hardgame}};
+
+Handlers HandlersOf(MainMenu* menu, MenuPanels* panels, const OpenedPanels& opened) {
+    using Start = void (*)(Game&);
+    Handlers handlers{{"mainmenusub", Calling(menu, &MainMenu::mainmenusub)},
+                      {"backfromsetings", Calling(menu, &MainMenu::backfromsetings)},
+                      {"levelmenusub", Calling(menu, &MainMenu::levelmenusub)},
+                      {"closelevelPanel", Calling(menu, &MainMenu::closelevelPanel)},
+                      {"quitgamepanel", Calling(menu, &MainMenu::quitgamepanel)},
+                      {"closequitgame", Calling(menu, &MainMenu::closequitgame)},
+                      {"yesquitgame", Calling(menu, &MainMenu::yesquitgame)},
+                      {"StartResumeGamenew", Calling(menu, &MainMenu::StartResumeGamenew)},
+                      {"close", Calling(panels, &MenuPanels::Open, static_cast<SceneObject*>(nullptr))},
+                      {"open story", Calling(panels, &MenuPanels::Open, opened.Story)},
+                      {"open dojo", Calling(panels, &MenuPanels::Open, opened.Dojo)},
+                      {"new story", Calling(panels, &MenuPanels::AskForNewStory, opened.EraseStory)},
+                      {"StartNewGame", Calling(panels, &MenuPanels::StartNewStory)},
+                      {"StartTutorial", Calling(panels, &MenuPanels::StartTutorial)},
+                      {"StartSurvivalMode", Calling(panels, &MenuPanels::Enter,
+                                                    Start{[](Game& game) { game.StartSurvivalMode(); }})},
+                      {"ResumeSurvivalMode", Calling(panels, &MenuPanels::Enter,
+                                                     Start{[](Game& game) { game.ResumeSurvivalMode(); }})}};
+    for (int i = 0; i < static_cast<int>(Game::kChapterScenes.size()); ++i)
+        handlers[Numbered("startchap ", i)] = Calling(menu, &MainMenu::startchap, i);
+    for (const Difficulty& difficulty : kDifficulties)
+        handlers[difficulty.Handler] = Calling(panels, &MenuPanels::ChooseDifficulty, difficulty.Choose);
+    return handlers;
 }
 
-void WireChapters(MainMenu& menu, const ScreenLayout& screen, Handlers& handlers) {
+void WireChapters(MainMenu& menu, const ScreenLayout& screen) {
     for (int i = 0; i < static_cast<int>(Game::kChapterScenes.size()); ++i) {
-        const std::string name = Numbered("Chapter", i + 1);
+        const std::string name = ChapterButton(i);
         menu.levelbuttons.push_back(screen.Find<CanvasButton>(name));
         menu.lockiamges.push_back(screen.Find(name + "/Lock"));
         screen.Find(name + "/Done")->SetActive(Preferences::GetInt(CompletedChapterKey(i + 1)) == 1);
-        handlers[Numbered("startchap ", i)] = Calling(menu, &MainMenu::startchap, i);
     }
 }
 
-void WireModes(MenuPanels& panels, const ScreenLayout& screen, Handlers& handlers) {
-    using Start = void (*)(Game&);
-    handlers["close"] = Calling(panels, &MenuPanels::Open, static_cast<SceneObject*>(nullptr));
-    handlers["open story"] = Calling(panels, &MenuPanels::Open, screen.Find("StoryPanel"));
-    handlers["open dojo"] = Calling(panels, &MenuPanels::Open, screen.Find("DojoPanel"));
-    handlers["new story"] = Calling(panels, &MenuPanels::AskForNewStory, screen.Find("EraseStoryPanel"));
-    handlers["StartNewGame"] = Calling(panels, &MenuPanels::StartNewStory);
-    handlers["StartTutorial"] = Calling(panels, &MenuPanels::StartTutorial);
-    handlers["StartSurvivalMode"] =
-        Calling(panels, &MenuPanels::Enter, Start{[](Game& game) { game.StartSurvivalMode(); }});
-    handlers["ResumeSurvivalMode"] =
-        Calling(panels, &MenuPanels::Enter, Start{[](Game& game) { game.ResumeSurvivalMode(); }});
+void WireMarks(const ScreenLayout& screen) {
     screen.Root().Add<ShownWhile>(*screen.Find("ResumeStory"), CanResumeStory);
     screen.Root().Add<ShownWhile>(*screen.Find("ResumeDojo"),
                                   [] { return Game::Instance->IsResumePossible(E_GameType::Survival); });
-}
-
-void WireDifficulties(MenuPanels& panels, const ScreenLayout& screen, Handlers& handlers) {
-    const auto wire = [&](E_GameDifficulty level, const char* mark, const char* name,
-                          void (MainMenu::*choose)()) {
-        handlers[name] = Calling(panels, &MenuPanels::ChooseDifficulty, choose);
-        screen.Root().Add<ShownWhile>(*screen.Find(mark), [level] { return ChosenDifficulty() == level; });
-    };
-    wire(E_GameDifficulty::Easy, "Easy/Chosen", "easygame", &MainMenu::easygame);
-    wire(E_GameDifficulty::Normal, "Normal/Chosen", "normalgame", &MainMenu::normalgame);
-    wire(E_GameDifficulty::Hard, "Hard/Chosen", "hardgame", &MainMenu::hardgame);
+    for (const Difficulty& difficulty : kDifficulties) {
+        screen.Root().Add<ShownWhile>(*screen.Find(difficulty.Mark),
+                                      [level = difficulty.Level] { return ChosenDifficulty() == level; });
+    }
 }
 
 }  // namespace
+
+ScreenNames MainMenuNames() {
+    ScreenNames names{
+        .Found = {"DifficultyPanel", "ChapterPanel", "QuitPanel", "Loading", "ShopPanel", "MainPanel",
+                  "StoryPanel", "DojoPanel", "EraseStoryPanel", "ResumeStory", "ResumeDojo"},
+        .Offered = HandlersOf(nullptr, nullptr, {})};
+    for (int i = 0; i < static_cast<int>(Game::kChapterScenes.size()); ++i) {
+        for (const char* part : {"", "/Lock", "/Done"}) names.Found.push_back(ChapterButton(i) + part);
+    }
+    for (const Difficulty& difficulty : kDifficulties) names.Found.push_back(difficulty.Mark);
+    AddShopNames(names);
+    return names;
+}
 
 void BuildMainMenuScene(const DataNode&) {
     PreloadCast();
@@ -166,10 +200,12 @@ void BuildMainMenuScene(const DataNode&) {
     const ScreenLayout screen = ScreenLayout::Load("main_menu");
     MainMenu& menu = AddMenu(screen, camera.Object());
     auto& panels = screen.Root().Add<MenuPanels>(menu);
-    Handlers handlers = HandlersOf(menu);
-    WireChapters(menu, screen, handlers);
-    WireModes(panels, screen, handlers);
-    WireDifficulties(panels, screen, handlers);
+    Handlers handlers = HandlersOf(&menu, &panels,
+                                   {.Story = screen.Find("StoryPanel"),
+                                    .Dojo = screen.Find("DojoPanel"),
+                                    .EraseStory = screen.Find("EraseStoryPanel")});
+    WireChapters(menu, screen);
+    WireMarks(screen);
     WireMenuShop(screen, handlers);
     screen.Bind(handlers);
 }

@@ -11,6 +11,9 @@
 namespace lanternfall {
 namespace {
 
+/// Metres from the backdrop's stage, past which nothing would be in the picture.
+constexpr float kFarthest = 500;
+
 /// Swings the camera gently from side to side, keeping its subject clear of the buttons at any aspect.
 class CameraDrift : public Behaviour {
 public:
@@ -43,15 +46,15 @@ MenuBackdrop ReadMenuBackdrop(const DataNode& file, const PropSources& sources) 
     const DataNode view = file["view"];
     MenuBackdrop backdrop{.Stage = ReadStage(file["stage"], sources),
                           .Angle = view["angle"].FloatIn(10, 90),
-                          .Eye = view["eye"].Vec3(),
-                          .Subject = view["subject"].Vec3(),
-                          .Swing = view["swing"].Vec3()};
+                          .Eye = view["eye"].Vec3In(-kFarthest, kFarthest),
+                          .Subject = view["subject"].Vec3In(-kFarthest, kFarthest),
+                          .Swing = view["swing"].Vec3In(-10, 10)};
     for (const DataNode& figure : file["figures"].Items()) {
         // Names of the cast, which the start-up check resolves.
         figure["who"].Text();
         figure["clip"].Text();
-        backdrop.Figures.push_back(
-            {figure["who"], figure["clip"], figure["at"].Vec3(), figure["turn"].Float()});
+        backdrop.Figures.push_back({figure["who"], figure["clip"], figure["at"].Vec3In(-kFarthest, kFarthest),
+                                    figure["turn"].FloatIn(-720, 720)});
     }
     return backdrop;
 }

@@ -73,24 +73,39 @@ void ShowInPlaceOf(SceneObject& mark, const SceneObject& button, const ScreenLay
     screen.Root().Add<ShownWhile>(mark, [&button] { return !button.IsActiveSelf(); });
 }
 
-void WireHealth(newShopManager& shop, const ScreenLayout& screen, Handlers& handlers) {
+std::string Sword(int index) { return Numbered("Sword", index + 1); }
+std::string Combo(int index) { return Numbered("Combo", index + 1); }
+
+Handlers HandlersOf(newShopManager* shop, ShopCounter* counter) {
+    Handlers handlers{{"healthinc", Calling(shop, &newShopManager::healthinc)},
+                      {"gotoshopmenu", Calling(shop, &newShopManager::gotoshopmenu)},
+                      {"closeshoppanel", Calling(counter, &ShopCounter::Close)},
+                      {"tutorailsbutton", Calling(shop, &newShopManager::tutorailsbutton)}};
+    for (int i = 0; i < newShopManager::kSwords; ++i)
+        handlers[Numbered("sword", i + 1)] = Calling(shop, &newShopManager::BuySword, i);
+    for (int i = 0; i < kComboCount; ++i)
+        handlers[Numbered("combo", i + 1) + "inc"] = Calling(shop, &newShopManager::BuyCombo, i);
+    for (const Purse& purse : kPurses)
+        handlers[purse.Handler] = Calling(counter, &ShopCounter::Choose, purse.Type);
+    return handlers;
+}
+
+void WireHealth(newShopManager& shop, const ScreenLayout& screen) {
     shop.shopsbuttons[0] = screen.Find<CanvasButton>("BuyHealth");
     shop.healthpricetext = screen.Find<CanvasText>("BuyHealth/Price");
     shop.playerhealthdilogbox = screen.Find("HealthWare/Owned");
-    handlers["healthinc"] = Calling(shop, &newShopManager::healthinc);
 }
 
-void WireSword(newShopManager& shop, int index, const ScreenLayout& screen, Handlers& handlers) {
-    const std::string ware = Numbered("Sword", index + 1);
+void WireSword(newShopManager& shop, int index, const ScreenLayout& screen) {
+    const std::string ware = Sword(index);
     shop.swordsbutton[index] = screen.Find("Buy" + ware);
     shop.SwordPrice(index) = static_cast<int>(Game::PriceSword[index + 1]);
     screen.Find<CanvasText>(ware + "/Price")->Text = std::to_string(shop.SwordPrice(index));
     ShowInPlaceOf(*screen.Find(ware + "/Owned"), *shop.swordsbutton[index], screen);
-    handlers[Numbered("sword", index + 1)] = Calling(shop, &newShopManager::BuySword, index);
 }
 
-void WireCombo(newShopManager& shop, int index, const ScreenLayout& screen, Handlers& handlers) {
-    const std::string ware = Numbered("Combo", index + 1);
+void WireCombo(newShopManager& shop, int index, const ScreenLayout& screen) {
+    const std::string ware = Combo(index);
     const newShopManager::ComboOffer offer = shop.Combo(index);
     offer.Pips = {screen.Find<CanvasImage>(ware + "/Pip1"), screen.Find<CanvasImage>(ware + "/Pip2")};
     offer.DialogBox = screen.Find(ware + "/Owned");
@@ -99,7 +114,6 @@ void WireCombo(newShopManager& shop, int index, const ScreenLayout& screen, Hand
     // Each of the last combos comes with a sword.
     button->Object().SetActive(index < kComboCount - newShopManager::kSwords);
     ShowInPlaceOf(*screen.Find(ware + "/Locked"), button->Object(), screen);
-    handlers[Numbered("combo", index + 1) + "inc"] = Calling(shop, &newShopManager::BuyCombo, index);
 }
 
 void LinkPanels(newShopManager& shop, const ScreenLayout& screen) {
@@ -117,6 +131,24 @@ void LinkPanels(newShopManager& shop, const ScreenLayout& screen) {
 
 }  // namespace
 
+void AddShopNames(ScreenNames& names) {
+    for (const char* name :
+         {"ShopPanel", "MainPanel", "ChapterPanel", "Loading", "ShopPanel/Money", "LightPip", "HeavyPip",
+          "EmptyPip", "ShopInfo", "BuyHealth", "BuyHealth/Price", "HealthWare/Owned"})
+        names.Found.emplace_back(name);
+    for (int i = 0; i < newShopManager::kSwords; ++i) {
+        for (const char* part : {"/Price", "/Owned"}) names.Found.push_back(Sword(i) + part);
+        names.Found.push_back("Buy" + Sword(i));
+    }
+    for (int i = 0; i < kComboCount; ++i) {
+        for (const char* part : {"/Pip1", "/Pip2", "/Owned", "/Price", "/Locked"})
+            names.Found.push_back(Combo(i) + part);
+        names.Found.push_back("Buy" + Combo(i));
+    }
+    for (const Purse& purse : kPurses) names.Found.push_back(purse.Tab + std::string("/Chosen"));
+    names.Offered.merge(HandlersOf(nullptr, nullptr));
+}
+
 void WireMenuShop(const ScreenLayout& screen, Handlers& handlers) {
     SceneObject& object = SceneObject::Create("ShopManager");
     auto& shop = object.Add<newShopManager>();
@@ -124,19 +156,16 @@ void WireMenuShop(const ScreenLayout& screen, Handlers& handlers) {
     shop.buttonclip = Assets::Sound("buy_combo");
     shop.buttonclip1 = Assets::Sound("button_big");
     LinkPanels(shop, screen);
-    WireHealth(shop, screen, handlers);
-    for (int i = 0; i < newShopManager::kSwords; ++i) WireSword(shop, i, screen, handlers);
-    for (int i = 0; i < kComboCount; ++i) WireCombo(shop, i, screen, handlers);
+    WireHealth(shop, screen);
+    for (int i = 0; i < newShopManager::kSwords; ++i) WireSword(shop, i, screen);
+    for (int i = 0; i < kComboCount; ++i) WireCombo(shop, i, screen);
 
     auto& counter = object.Add<ShopCounter>(shop);
     for (const Purse& purse : kPurses) {
-        handlers[purse.Handler] = Calling(counter, &ShopCounter::Choose, purse.Type);
         object.Add<ShownWhile>(*screen.Find(purse.Tab + std::string("/Chosen")),
                                [type = purse.Type] { return Game::Instance->GameType() == type; });
     }
-    handlers["gotoshopmenu"] = Calling(shop, &newShopManager::gotoshopmenu);
-    handlers["closeshoppanel"] = Calling(counter, &ShopCounter::Close);
-    handlers["tutorailsbutton"] = Calling(shop, &newShopManager::tutorailsbutton);
+    handlers.merge(HandlersOf(&shop, &counter));
 }
 
 }  // namespace lanternfall

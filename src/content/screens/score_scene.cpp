@@ -1,6 +1,7 @@
 #include "content/data/assets.h"
 #include "content/screens/scene_basics.h"
 #include "content/screens/screen_layout.h"
+#include "content/screens/screen_names.h"
 #include "content/screens/screen_scenes.h"
 #include "core/layers.h"
 #include "game/game.h"
@@ -80,7 +81,20 @@ ScoreManager& AddScoreTable() {
     return score;
 }
 
+Handlers HandlersOf(ScoreManager* score, levelcompleteScript* strip, ScoreCanvas* canvas) {
+    return {{"continue", Calling(score, &ScoreManager::Continue)},
+            {"nextlevel", Calling(strip, &levelcompleteScript::nextlevel)},
+            {"mainmenulevel", Calling(strip, &levelcompleteScript::mainmenulevel)},
+            {"rest", Calling(canvas, &ScoreCanvas::Rest)}};
+}
+
 }  // namespace
+
+ScreenNames ScoreScreenNames() {
+    return {
+        .Found = {"Title", "Fade", "StripHome", "StripNext", "StripRest", "Strip/Money", "Loading", "Strip"},
+        .Offered = HandlersOf(nullptr, nullptr, nullptr)};
+}
 
 void BuildScoreScene(const DataNode&) {
     AddLastingObjects();
@@ -97,10 +111,7 @@ void BuildScoreScene(const DataNode&) {
     strip.winapnel = screen.Find("Strip");
 
     auto& canvas = root.Add<ScoreCanvas>(screen, score, strip);
-    screen.Bind({{"continue", Calling(score, &ScoreManager::Continue)},
-                 {"nextlevel", Calling(strip, &levelcompleteScript::nextlevel)},
-                 {"mainmenulevel", Calling(strip, &levelcompleteScript::mainmenulevel)},
-                 {"rest", Calling(canvas, &ScoreCanvas::Rest)}});
+    screen.Bind(HandlersOf(&score, &strip, &canvas));
 }
 
 }  // namespace lanternfall

@@ -2,6 +2,7 @@
 
 #include "content/data/assets.h"
 #include "content/screens/canvas_effects.h"
+#include "content/screens/screen_names.h"
 #include "platform/application.h"
 #include "platform/ui/canvas.h"
 
@@ -10,6 +11,8 @@ namespace {
 
 /// Deeper than any real screen; a style that contains itself would otherwise never end.
 constexpr int kMaxDepth = 48;
+/// Units of the game's screen that a size or an offset may span, twice its width and more.
+constexpr float kFarthest = 4096;
 
 DataNode Lookup(const DataNode& table, const DataNode& name) {
     if (DataNode found = table[name.Text()]) return found;
@@ -20,7 +23,7 @@ DataNode Lookup(const DataNode& table, const DataNode& name) {
 }
 
 Vector2 ReadPoint(const DataNode& node) {
-    if (node.IsList()) return node.Vec2();
+    if (node.IsList()) return node.Vec2In({0, 0}, {1, 1});
     return node.Choice<Vector2>({{"top-left", {0, 1}},
                                  {"top", {0.5f, 1}},
                                  {"top-right", {1, 1}},
@@ -67,6 +70,53 @@ void AddText(const ScreenElement::Text& look, SceneObject& object) {
     if (look.Shadow) text.Shadow = *look.Shadow;
     if (look.Align) text.Align = *look.Align;
     if (look.Anchor) text.Anchor = *look.Anchor;
+}
+
+[[noreturn]] void FailToFindIn(const DataNode& screen, std::string_view what, std::string_view path) {
+    throw DataError(screen.Place() + ": expected " + std::string(what) + " \"" + std::string(path) + '"');
+}
+
+const std::function<void()>& HandlerNamed(const Handlers& handlers, const DataNode& name) {
+    const auto handler = handlers.find(name.Text());
+    if (handler != handlers.end()) return handler->second;
+    std::vector<std::string_view> names;
+    for (const auto& offered : handlers) names.push_back(offered.first);
+    name.FailOneOf(names);
+}
+
+/// Whether the element is built on a device with keys or without.
+bool IsBuilt(const ScreenElement& element, bool withKeys) {
+    return !element.OnlyWithKeys || *element.OnlyWithKeys == withKeys;
+}
+
+/// As `FindBelow` finds in the built tree: depth first, in the order of the file.
+const ScreenElement* ReadBelow(const ScreenElement& element, std::string_view name, bool withKeys) {
+    for (const ScreenElement& child : element.Children) {
+        if (!IsBuilt(child, withKeys)) continue;
+        if (child.Name == name) return &child;
+        if (const ScreenElement* found = ReadBelow(child, name, withKeys)) return found;
+    }
+    return nullptr;
+}
+
+/// Each name of a path such as "Chapter3/Lock" somewhere below the one before, as `ScreenLayout::Find` goes.
+template <class Node, class Below>
+Node* FindPath(Node* node, std::string_view path, Below below) {
+    for (std::size_t start = 0; node && start < path.size();) {
+        const std::size_t end = std::min(path.find('/', start), path.size());
+        node = below(*node, path.substr(start, end - start));
+        start = end + 1;
+    }
+    return node;
+}
+
+void CheckHandlers(const ScreenElement& element, const Handlers& offered) {
+    if (element.Press) {
+        for (const DataNode* name : {&element.Press->Press, &element.Press->Release, &element.Press->Click}) {
+            if (*name) HandlerNamed(offered, *name);
+        }
+    }
+    for (const ScreenElement& child : element.Children) CheckHandlers(child, offered);
 }
 
 SceneObject* FindBelow(const SceneObject& object, std::string_view name) {
@@ -133,7 +183,7 @@ public:
             using Kind = CanvasMotion::Kind;
             read.Moves = {.Moves = motion.Choice<Kind>(
                               {{"enter", Kind::Enter}, {"float", Kind::Float}, {"pulse", Kind::Pulse}}),
-                          .Phase = self["phase"].Float(0)};
+                          .Phase = self["phase"].FloatIn(0, 1, 0)};
         }
         if (const DataNode control = self["control"]) read.Marks = ReadControl(control);
         return read;
@@ -154,8 +204,8 @@ private:
     void ReadRect(ScreenElement& read) const {
         const Element& self = *this;
         if (const DataNode span = self["span"]) {
-            read.AnchorMin = span.At(0).Vec2();
-            read.AnchorMax = span.At(1).Vec2();
+            read.AnchorMin = span.At(0).Vec2In({0, 0}, {1, 1});
+            read.AnchorMax = span.At(1).Vec2In({0, 0}, {1, 1});
         } else if (const DataNode anchor = self["anchor"]) {
             read.AnchorMin = read.AnchorMax = read.Pivot = ReadPoint(anchor);
         } else if (!self["size"]) {
@@ -163,14 +213,20 @@ private:
             read.AnchorMax = Vector2{1, 1};
         }
         if (const DataNode pivot = self["pivot"]) read.Pivot = ReadPoint(pivot);
-        read.Offset = self["at"].Vec2({});
-        read.Size = self["size"].Vec2({});
+        read.Offset = self["at"].Vec2In({-kFarthest, -kFarthest}, {kFarthest, kFarthest}, {});
+        // Where the anchors stand apart the size is added to the span between them, and may take from it; where
+        // they meet it is the whole size, and one below zero turns the element inside out, out of every touch.
+        const auto lowest = [&](float min, float max) { return min == max ? 0 : -kFarthest; };
+        const Vector2 min = read.AnchorMin.value_or(Vector2{0.5f, 0.5f});
+        const Vector2 max = read.AnchorMax.value_or(Vector2{0.5f, 0.5f});
+        read.Size =
+            self["size"].Vec2In({lowest(min.x, max.x), lowest(min.y, max.y)}, {kFarthest, kFarthest}, {});
     }
 
     ScreenElement::Image ReadImage() const {
         using Fit = CanvasImage::Fit;
         const Element& self = *this;
-        ScreenElement::Image image{.Border = self["border"].Vec2({}),
+        ScreenElement::Image image{.Border = self["border"].Vec2In({0, 0}, {kFarthest, kFarthest}, {}),
                                    .Tint = ReadColor("tint", Color::White()),
                                    .Blocks = self["blocks"].Bool(false),
                                    .Fades = self["fades"].Bool(false)};
@@ -199,7 +255,7 @@ private:
         if (self["keys"]) text.OnComputer = ReadWords(self["keys"]);
         if (const DataNode font = self["font"])
             text.Font = font.Choice<const char*>({{"text", "text"}, {"title", "title"}});
-        if (self["height"]) text.Height = self["height"].Float();
+        if (self["height"]) text.Height = self["height"].FloatIn(1, 512);
         if (self["shadow"]) text.Shadow = ReadColor("shadow", {});
         if (const DataNode align = self["align"]) {
             text.Align = align.Choice<TextAlign>(
@@ -253,8 +309,22 @@ ScreenElement ReadScreen(std::string_view name) {
                       Assets::Read("screens/styles.json"));
 }
 
+void CheckNames(const ScreenElement& screen, const ScreenNames& names) {
+    CheckHandlers(screen, names.Offered);
+    for (const std::string& path : names.Found) {
+        for (const bool withKeys : {false, true}) {
+            const auto below = [withKeys](const ScreenElement& element, std::string_view name) {
+                return ReadBelow(element, name, withKeys);
+            };
+            if (!FindPath(&screen, path, below)) FailToFindIn(screen.Source, "an element named", path);
+        }
+    }
+}
+
 ScreenLayout ScreenLayout::Load(std::string_view name, SceneObject* parent) {
-    return ScreenLayout(ReadScreen(name), parent);
+    ScreenLayout layout(ReadScreen(name), parent);
+    layout.found_ = NamesAskedOf(name).Found;
+    return layout;
 }
 
 ScreenLayout::ScreenLayout(const DataNode& element, const DataNode& styles, SceneObject* parent)
@@ -297,28 +367,21 @@ void ScreenLayout::AddButton(const ScreenElement::Button& press, SceneObject& ob
 }
 
 SceneObject* ScreenLayout::Find(std::string_view path) const {
-    SceneObject* object = root_;
-    for (std::size_t start = 0; object && start < path.size();) {
-        const std::size_t end = std::min(path.find('/', start), path.size());
-        object = FindBelow(*object, path.substr(start, end - start));
-        start = end + 1;
-    }
+    // A name that the start-up check does not know would be found only once this scene is built.
+    if (found_ && std::find(found_->begin(), found_->end(), path) == found_->end())
+        throw std::logic_error(source_.Place() + ": \"" + std::string(path) +
+                               "\" is not among the names that the screen's scene declares");
+    SceneObject* object = FindPath(root_, path, FindBelow);
     if (!object) FailToFind("an element named", path);
     return object;
 }
 
 void ScreenLayout::FailToFind(std::string_view what, std::string_view path) const {
-    throw DataError(source_.Place() + ": expected " + std::string(what) + " \"" + std::string(path) + '"');
+    FailToFindIn(source_, what, path);
 }
 
 void ScreenLayout::Bind(const Handlers& handlers) const {
-    std::vector<std::string_view> names;
-    for (const auto& handler : handlers) names.push_back(handler.first);
-    for (const Binding& binding : bindings_) {
-        const auto handler = handlers.find(binding.Name.Text());
-        if (handler == handlers.end()) binding.Name.FailOneOf(names);
-        *binding.Slot = handler->second;
-    }
+    for (const Binding& binding : bindings_) *binding.Slot = HandlerNamed(handlers, binding.Name);
 }
 
 }  // namespace lanternfall

@@ -16,12 +16,17 @@ namespace lanternfall {
 /// What a screen's buttons can do, by the names that its file uses.
 using Handlers = std::map<std::string, std::function<void()>, std::less<>>;
 
-/// A handler that calls a behaviour's method for as long as the behaviour lives.
+/// A handler that calls a behaviour's method for as long as the behaviour lives. Without a behaviour it does
+/// nothing, which lets the start-up check take a scene's handlers by their names before the scene exists.
 template <class T, class... Args>
-std::function<void()> Calling(T& target, void (T::*method)(Args...), Args... args) {
-    return [alive = Handle<T>(&target), method, args...] {
+std::function<void()> Calling(T* target, void (T::*method)(Args...), Args... args) {
+    return [alive = Handle<T>(target), method, args...] {
         if (alive) (alive.Get()->*method)(args...);
     };
+}
+template <class T, class... Args>
+std::function<void()> Calling(T& target, void (T::*method)(Args...), Args... args) {
+    return Calling(&target, method, args...);
 }
 
 /// "Chapter" and 3 give "Chapter3".
@@ -92,6 +97,17 @@ struct ScreenElement {
     DataNode Source;
 };
 
+/// What a scene asks of its screen file by name: the elements that its code finds, as `ScreenLayout::Find`
+/// takes them, and the handlers that it offers to the file's buttons.
+struct ScreenNames {
+    std::vector<std::string> Found;
+    Handlers Offered;
+};
+
+/// Throws `DataError`, with the words that building would use, for a name that the screen's scene would find
+/// and the screen lacks (on a phone or on a computer), or a button's handler that the scene does not offer.
+void CheckNames(const ScreenElement& screen, const ScreenNames& names);
+
 /// Reads an element and all below it with the styles of "screens/styles.json" (which describes the format), or
 /// of `styles`. Throws `DataError` for any value that building would refuse.
 ScreenElement ReadScreen(const DataNode& element, const DataNode& styles);
@@ -102,7 +118,8 @@ ScreenElement ReadScreen(std::string_view name);
 /// belong to the scene.
 class ScreenLayout {
 public:
-    /// Builds "screens/<name>.json" under a canvas object, or without one as a canvas of its own.
+    /// Builds "screens/<name>.json" under a canvas object, or without one as a canvas of its own. Its code
+    /// finds only the elements that `NamesAskedOf` gives for the screen, which are those checked at start.
     static ScreenLayout Load(std::string_view name, SceneObject* parent = nullptr);
     ScreenLayout(const DataNode& element, const DataNode& styles, SceneObject* parent = nullptr);
     explicit ScreenLayout(const ScreenElement& element, SceneObject* parent = nullptr);
@@ -132,6 +149,8 @@ private:
 
     /// For errors.
     DataNode source_;
+    /// What code may find, for a screen read by its name; anything for one built from a node.
+    std::optional<std::vector<std::string>> found_;
     std::vector<Binding> bindings_;
     SceneObject* root_;
 };

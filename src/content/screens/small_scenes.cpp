@@ -1,6 +1,7 @@
 #include "content/data/assets.h"
 #include "content/screens/scene_basics.h"
 #include "content/screens/screen_layout.h"
+#include "content/screens/screen_names.h"
 #include "content/screens/screen_scenes.h"
 #include "game/splash_screen.h"
 #include "game/world/decorations.h"
@@ -43,12 +44,24 @@ private:
     int page_ = 0;
 };
 
+Handlers HandlersOf(tutorials_Script* script, PageTurner* turner) {
+    return {{"backtolevels", Calling(script, &tutorials_Script::backtolevels)},
+            {"previous", Calling(turner, &PageTurner::Turn, -1)},
+            {"next", Calling(turner, &PageTurner::Turn, 1)}};
+}
+
 ScreenLayout BeginFlatScene(std::string_view screen) {
     AddScreenCamera();
     return ScreenLayout::Load(screen);
 }
 
 }  // namespace
+
+ScreenNames HowToPlayNames() {
+    return {.Found = {"Loading", "Pages", "Counter"}, .Offered = HandlersOf(nullptr, nullptr)};
+}
+
+ScreenNames VendorGateNames() { return {.Found = {"Message"}}; }
 
 SplashEntry ReadSplashEntry(const DataNode& entry) {
     using Appstore = VornSettings::Appstore;
@@ -93,9 +106,7 @@ void BuildHowToPlayScene(const DataNode&) {
     AudioSource& music = AddMusic(root, "comics");
     music.Volume = 0.4f;
     music.PlaysByItself = true;
-    screen.Bind({{"backtolevels", Calling(script, &tutorials_Script::backtolevels)},
-                 {"previous", Calling(turner, &PageTurner::Turn, -1)},
-                 {"next", Calling(turner, &PageTurner::Turn, 1)}});
+    screen.Bind(HandlersOf(&script, &turner));
 }
 
 void BuildVendorGateScene(const DataNode&) {

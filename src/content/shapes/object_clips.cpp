@@ -20,11 +20,13 @@ void AddTrack(AnimationClip& clip, const DataNode& keys) {
     float before = -1;
     for (const DataNode& key : keys.Items()) {
         key.AllowOnly({"t", "at", "turn", "scale", "ease"});
-        const float time = key["t"].Float();
+        // Ten minutes is longer than any shake or turn of a page; a clip's length is the time of its last key.
+        const float time = key["t"].FloatIn(0, 600);
         if (time < 0 || time <= before) key["t"].Fail("a time from 0 on, later than the key before");
         before = time;
         const Ease ease = ReadEase(key["ease"]);
-        if (key["at"]) track.Position.Add(time, key["at"].Vec3(), ease);
+        // Metres in a scene, or units of the screen for a comic's controls, which slide from well off it.
+        if (key["at"]) track.Position.Add(time, key["at"].Vec3In(-10000, 10000), ease);
         if (key["turn"]) track.Rotation.Add(time, ReadTurn(key["turn"]), ease);
         if (key["scale"]) track.Scale.Add(time, ReadScale(key["scale"]), ease);
     }

@@ -11,6 +11,13 @@ using Ring = std::vector<Vector3>;
 
 constexpr int kMaxSides = 48;
 constexpr std::size_t kMaxPoints = 64;
+/// Metres from a solid's origin to any of its points: a solid farther out than its place would be lost from
+/// view, and one this large already fills any screen.
+constexpr float kFarthest = 500;
+constexpr Vector2 kNear{-kFarthest, -kFarthest};
+constexpr Vector2 kFar{kFarthest, kFarthest};
+/// Sizes below zero turn a solid inside out, facing its back to the camera.
+constexpr Vector2 kNone{0, 0};
 
 /// A level slice through a solid that is round about the y axis.
 struct Section {
@@ -50,8 +57,8 @@ SolidShape Turned(const DataNode& solid, std::vector<Section> sections, int side
     if (sections.back().y < sections.front().y) std::reverse(sections.begin(), sections.end());
     const bool closed = !solid["arc"];
     const float halfStep = 180.0f / sides;
-    const Vector2 arc = solid["arc"].Vec2({halfStep, 360 + halfStep});
-    const float pleat = solid["pleat"].Float(0);
+    const Vector2 arc = solid["arc"].Vec2In({-720, -720}, {720, 720}, {halfStep, 360 + halfStep});
+    const float pleat = solid["pleat"].FloatIn(0, 1, 0);
     std::vector<Ring> rings;
     for (const Section& section : sections) {
         Ring& ring = rings.emplace_back();
@@ -74,25 +81,28 @@ float RadiusPerWidth(int sides) { return sides % 4 ? 0.5f : 0.5f / std::cos(kPi 
 
 SolidShape Tapered(const DataNode& solid, Vector2 radii, float height, int sides) {
     const DataNode taper = solid["taper"];
-    const Vector2 top = taper.IsList() ? taper.Vec2() : Vector2{1, 1} * taper.Float(1);
-    return Turned(solid, {{0, radii, {}}, {height, {radii.x * top.x, radii.y * top.y}, solid["lean"].Vec2({})}},
-                  sides);
+    const Vector2 top =
+        taper.IsList() ? taper.Vec2In(kNone, {10, 10}) : Vector2{1, 1} * taper.FloatIn(0, 10, 1);
+    return Turned(
+        solid,
+        {{0, radii, {}}, {height, {radii.x * top.x, radii.y * top.y}, solid["lean"].Vec2In(kNear, kFar, {})}},
+        sides);
 }
 
 SolidShape Box(const DataNode& solid, const DataNode& value) {
-    const Vector3 size = value.Vec3();
+    const Vector3 size = value.Vec3In(0, kFarthest);
     return Tapered(solid, Vector2{size.x, size.z} * RadiusPerWidth(4), size.y, 4);
 }
 
 SolidShape Prism(const DataNode& solid, const DataNode& value) {
-    const Vector2 size = value.Vec2();
+    const Vector2 size = value.Vec2In(kNone, kFar);
     return Tapered(solid, {size.x, size.x}, size.y, Sides(solid, 6));
 }
 
 SolidShape Lathe(const DataNode& solid, const DataNode& value) {
     std::vector<Section> sections;
     for (const DataNode& point : Points(value, 2)) {
-        const Vector2 profile = point.Vec2();
+        const Vector2 profile = point.Vec2In({0, -kFarthest}, kFar);
         sections.push_back({profile.y, {profile.x, profile.x}, {}});
     }
     return Turned(solid, std::move(sections), Sides(solid, 8));
@@ -102,9 +112,10 @@ SolidShape Loft(const DataNode& solid, const DataNode& value) {
     const int sides = Sides(solid, 4);
     std::vector<Section> sections;
     for (const DataNode& slice : Points(value, 2)) {
-        const Vector2 size{slice.At(1).Float(), slice.At(2).Float()};
-        sections.push_back(
-            {slice.At(0).Float(), size * RadiusPerWidth(sides), {slice.At(3).Float(0), slice.At(4).Float(0)}});
+        const Vector2 size{slice.At(1).FloatIn(0, kFarthest), slice.At(2).FloatIn(0, kFarthest)};
+        const Vector2 centre{slice.At(3).FloatIn(-kFarthest, kFarthest, 0),
+                             slice.At(4).FloatIn(-kFarthest, kFarthest, 0)};
+        sections.push_back({slice.At(0).FloatIn(-kFarthest, kFarthest), size * RadiusPerWidth(sides), centre});
     }
     return Turned(solid, std::move(sections), sides);
 }
@@ -112,11 +123,12 @@ SolidShape Loft(const DataNode& solid, const DataNode& value) {
 SolidShape Ball(const DataNode& solid, const DataNode& value) {
     const int sides = Sides(solid, 6);
     const int levels = sides <= 4 ? 2 : sides / 2 + 1;
+    const float across = value.FloatIn(0, kFarthest);
     std::vector<Section> sections;
     for (int i = 0; i <= levels; ++i) {
         const float angle = kPi * i / levels;
-        const float radius = i % levels ? std::sin(angle) * value.Float() : 0;
-        sections.push_back({-std::cos(angle) * value.Float(), {radius, radius}, {}});
+        const float radius = i % levels ? std::sin(angle) * across : 0;
+        sections.push_back({-std::cos(angle) * across, {radius, radius}, {}});
     }
     return Turned(solid, std::move(sections), sides);
 }
@@ -126,10 +138,10 @@ SolidShape Extrude(const DataNode& solid, const DataNode& value) {
     Vector2 centre;
     const std::vector<DataNode> points = Points(value, 3);
     for (const DataNode& point : points)
-        centre += outline.emplace_back(point.Vec2()) / static_cast<float>(points.size());
+        centre += outline.emplace_back(point.Vec2In(kNear, kFar)) / static_cast<float>(points.size());
     outline = Anticlockwise(std::move(outline));
-    const float half = solid["depth"].Float(0.05f) / 2;
-    const float ridge = solid["ridge"].Float(0);
+    const float half = solid["depth"].FloatIn(0, kFarthest, 0.05f) / 2;
+    const float ridge = solid["ridge"].FloatIn(-kFarthest, kFarthest, 0);
     const auto at = [](Vector2 point, float z) { return Vector3{point.x, point.y, z}; };
 
     SolidShape shape;
@@ -151,9 +163,9 @@ SolidShape Extrude(const DataNode& solid, const DataNode& value) {
 }
 
 SolidShape Blade(const DataNode& solid, const DataNode& value) {
-    const Vector3 size = value.Vec3();
-    const float curve = solid["curve"].Float(0);
-    const float body = 1 - Clamp01(solid["tip"].Float(0.15f));
+    const Vector3 size = value.Vec3In(0, kFarthest);
+    const float curve = solid["curve"].FloatIn(-kFarthest, kFarthest, 0);
+    const float body = 1 - solid["tip"].FloatIn(0, 1, 0.15f);
     const int steps = curve == 0 ? 1 : 3;
     std::vector<Ring> rings;
     const auto addRing = [&](float share, float width, float thickness) {
@@ -172,7 +184,9 @@ SolidShape Sheet(const DataNode&, const DataNode& value) {
     SolidShape shape{.TwoSided = true};
     const std::vector<DataNode> points = Points(value, 3);
     for (std::size_t i = 2; i < points.size(); ++i) {
-        shape.Faces.push_back({points[0].Vec3(), points[i - 1].Vec3(), points[i].Vec3()});
+        shape.Faces.push_back({points[0].Vec3In(-kFarthest, kFarthest),
+                               points[i - 1].Vec3In(-kFarthest, kFarthest),
+                               points[i].Vec3In(-kFarthest, kFarthest)});
     }
     return shape;
 }

@@ -10,6 +10,11 @@ namespace {
 constexpr int kMaxDepth = 12;
 constexpr int kMaxRepeat = 64;
 constexpr int kMaxWork = 200000;
+/// Metres of a placement from its parent: beyond any place's far fog.
+constexpr float kFarthest = 1000;
+/// Degrees of a turn, with room for a turn written past a whole one.
+constexpr float kMostDegrees = 720;
+constexpr float kLargestScale = 100;
 
 /// What a group hands down to its members.
 struct Style {
@@ -35,8 +40,8 @@ std::vector<Copy> ReadRepeats(const DataNode& solid) {
     const DataNode repeat = solid["repeat"];
     if (!repeat) return copies;
     repeat.AllowOnly({"count", "step", "turn", "scale"});
-    const Matrix4 step =
-        Matrix4::Compose(repeat["step"].Vec3({}), ReadTurn(repeat["turn"]), ReadScale(repeat["scale"]));
+    const Matrix4 step = Matrix4::Compose(repeat["step"].Vec3In(-kFarthest, kFarthest, {}),
+                                          ReadTurn(repeat["turn"]), ReadScale(repeat["scale"]));
     for (int i = repeat["count"].IntIn(1, kMaxRepeat); i > 1; --i)
         copies.push_back({step * copies.back().Placement});
     return copies;
@@ -63,9 +68,10 @@ Style Restyled(Style style, const DataNode& solid) {
     }
     if (solid["top"]) style.Top = style.Colors->Read(solid["top"]);
     if (solid["joint"]) style.Joint = solid["joint"];
-    style.Shade = solid["shade"].Float(style.Shade);
-    style.Rough = solid["rough"].Float(style.Rough);
-    style.Glow = solid["glow"].Float(style.Glow);
+    // Shares of the light that a surface takes or gives.
+    style.Shade = solid["shade"].FloatIn(0, 1, style.Shade);
+    style.Rough = solid["rough"].FloatIn(0, 1, style.Rough);
+    style.Glow = solid["glow"].FloatIn(0, 1, style.Glow);
     if (++style.Depth > kMaxDepth) solid.Fail("groups and uses nested at most 12 deep");
     return style;
 }
@@ -181,15 +187,19 @@ void AddSolids(MeshBuilder& builder, const DataNode& solids, const SolidContext&
 }
 
 Quaternion ReadTurn(const DataNode& turn) {
-    return turn.IsList() ? Quaternion::Euler(turn.Vec3()) : Quaternion::FromYaw(turn.Float(0));
+    return turn.IsList() ? Quaternion::Euler(turn.Vec3In(-kMostDegrees, kMostDegrees))
+                         : Quaternion::FromYaw(turn.FloatIn(-kMostDegrees, kMostDegrees, 0));
 }
 
 Vector3 ReadScale(const DataNode& scale) {
-    return scale.IsList() ? scale.Vec3() : Vector3::One() * scale.Float(1);
+    // A scale below zero mirrors the solid, and its faces are turned back to face outward.
+    return scale.IsList() ? scale.Vec3In(-kLargestScale, kLargestScale)
+                          : Vector3::One() * scale.FloatIn(-kLargestScale, kLargestScale, 1);
 }
 
 Matrix4 ReadPlacement(const DataNode& object) {
-    return Matrix4::Compose(object["at"].Vec3({}), ReadTurn(object["turn"]), ReadScale(object["scale"]));
+    return Matrix4::Compose(object["at"].Vec3In(-kFarthest, kFarthest, {}), ReadTurn(object["turn"]),
+                            ReadScale(object["scale"]));
 }
 
 }  // namespace lanternfall
