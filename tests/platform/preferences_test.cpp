@@ -1,5 +1,6 @@
 #include "platform/storage/preferences.h"
 
+#include <fcntl.h>
 #include <grp.h>
 #include <pwd.h>
 #include <sys/resource.h>
@@ -9,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstring>
@@ -32,8 +34,31 @@ struct FolderFlushes {
 };
 FolderFlushes* watching = nullptr;
 
+/// What the system's calls below do otherwise than usual, to reach cases that a disk rarely shows.
+struct Interposed {
+    /// A second name for a file cannot be made, as on a file system without them.
+    bool LinksFail = false;
+    /// How many more renames of a temporary file fail.
+    int TemporaryRenamesToFail = 0;
+};
+Interposed interposed;
+
 }  // namespace
 }  // namespace lanternfall
+
+extern "C" int link(const char* from, const char* to) noexcept {
+    if (lanternfall::interposed.LinksFail) return errno = EPERM, -1;
+    return linkat(AT_FDCWD, from, AT_FDCWD, to, 0);
+}
+
+extern "C" int rename(const char* from, const char* to) noexcept {
+    using lanternfall::interposed;
+    if (std::strstr(from, ".tmp-") && interposed.TemporaryRenamesToFail > 0) {
+        --interposed.TemporaryRenamesToFail;
+        return errno = EIO, -1;
+    }
+    return renameat(AT_FDCWD, from, AT_FDCWD, to);
+}
 
 /// Stands in for the system's call, so that a test sees which folders a save flushes and when.
 extern "C" int fsync(int handle) {
@@ -431,6 +456,57 @@ TEST_F(PreferencesTest, ASaveKeepsTheModeOfTheGameThatItReplaces) {
         EXPECT_EQ(ModeOf(file + ".bak"), test.Mode.value_or(0666 & ~mask)) << test.Name;
     }
     EXPECT_TRUE(fs::is_symlink(Folder.Path("link.json")));
+}
+
+TEST_F(PreferencesTest, ARecoveredGameKeepsTheModeOfTheCopyThatItComesFrom) {
+    struct Case {
+        const char* Folder;
+        /// The modes of a damaged game at the file's name and of a whole backup beside it; none where there is
+        /// no such file.
+        std::optional<mode_t> Damaged;
+        std::optional<mode_t> Backup;
+        mode_t Kept;
+    };
+    const Case cases[] = {{"both", 0600, 0600, 0600}, {"backup", {}, 0600, 0600}, {"damaged", 0640, {}, 0640}};
+    for (const Case& test : cases) {
+        const std::string file = Folder.Path(std::string(test.Folder) + "/save.json");
+        fs::create_directory(Folder.Path(test.Folder));
+        const std::pair<std::optional<mode_t>, std::string> copies[] = {{test.Damaged, file},
+                                                                        {test.Backup, file + ".bak"}};
+        for (const auto& [mode, path] : copies) {
+            if (!mode) continue;
+            std::ofstream(path) << (path == file ? "{" : R"({"Money": 50})");
+            chmod(path.c_str(), *mode);
+        }
+        Launch(std::string(test.Folder) + "/save.json");
+        for (int money = 51; money <= 52; ++money) {
+            Preferences::SetInt("Money", money);
+            RunFrames();
+        }
+        EXPECT_EQ(Preferences::Text(), Folder.Read(std::string(test.Folder) + "/save.json")) << test.Folder;
+        EXPECT_EQ(ModeOf(file), test.Kept) << test.Folder;
+        EXPECT_EQ(ModeOf(file + ".bak"), test.Kept) << test.Folder;
+    }
+}
+
+TEST_F(PreferencesTest, AGameMovedToTheBackupByASaveThatFailsIsPutBack) {
+    const std::string file = Folder.Path("save.json");
+    Folder.Write("save.json", R"({"Money": 1})");
+    chmod(file.c_str(), 0600);
+    Launch();
+    // Without a second name the old game can only be moved to the backup's, and then the new one fails to
+    // take its place.
+    interposed = {.LinksFail = true, .TemporaryRenamesToFail = 1};
+    Preferences::SetInt("Money", 2);
+    RunFrames();
+    EXPECT_EQ(CountLogged("cannot save"), 1);
+    EXPECT_EQ(Folder.Read("save.json"), R"({"Money": 1})");
+    RunSeconds(3);
+    interposed = {};
+    EXPECT_EQ(Folder.Read("save.json"), Preferences::Text());
+    EXPECT_EQ(Folder.Read("save.json.bak"), R"({"Money": 1})");
+    EXPECT_EQ(ModeOf(file), 0600u);
+    EXPECT_EQ(ModeOf(file + ".bak"), 0600u);
 }
 
 TEST_F(PreferencesTest, AGameReplacedWhileItIsReadIsReadWholeOldOrNew) {
