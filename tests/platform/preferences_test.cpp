@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdarg>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -40,8 +41,25 @@ struct Interposed {
     bool LinksFail = false;
     /// How many more renames of a temporary file fail.
     int TemporaryRenamesToFail = 0;
+    /// This many opens of this file find it emptied in place, just after `Whole` was written over it, as a
+    /// copy over it does at each turn of a loop.
+    std::string Emptied;
+    std::string Whole;
+    int Empties = 0;
 };
 Interposed interposed;
+
+void EmptyIfOpened(const char* path) {
+    if (interposed.Emptied.empty() || path != interposed.Emptied) return;
+    const int handle = openat(AT_FDCWD, path, O_WRONLY | O_TRUNC | O_CLOEXEC);
+    write(handle, interposed.Whole.data(), interposed.Whole.size());
+    // The last copy ends whole.
+    if (interposed.Empties-- > 0)
+        ftruncate(handle, 0);
+    else
+        interposed.Emptied.clear();
+    close(handle);
+}
 
 }  // namespace
 }  // namespace lanternfall
@@ -58,6 +76,18 @@ extern "C" int rename(const char* from, const char* to) noexcept {
         return errno = EIO, -1;
     }
     return renameat(AT_FDCWD, from, AT_FDCWD, to);
+}
+
+extern "C" int open(const char* path, int flags, ...) {
+    int mode = 0;
+    if (flags & O_CREAT) {
+        va_list rest;
+        va_start(rest, flags);
+        mode = va_arg(rest, int);
+        va_end(rest);
+    }
+    lanternfall::EmptyIfOpened(path);
+    return openat(AT_FDCWD, path, flags, mode);
 }
 
 /// Stands in for the system's call, so that a test sees which folders a save flushes and when.
@@ -507,6 +537,30 @@ TEST_F(PreferencesTest, AGameMovedToTheBackupByASaveThatFailsIsPutBack) {
     EXPECT_EQ(Folder.Read("save.json.bak"), R"({"Money": 1})");
     EXPECT_EQ(ModeOf(file), 0600u);
     EXPECT_EQ(ModeOf(file + ".bak"), 0600u);
+}
+
+TEST_F(PreferencesTest, AGameCopiedOverInPlaceAsItIsReadIsNeverTakenForDamaged) {
+    const std::string game = R"({"Money": 120})";
+    struct Case {
+        /// How many of the game's reads find it just emptied by a copy that has begun to write it anew.
+        int Emptied;
+        int Money;
+        /// Whether the run saves nothing, since the file may yet hold a game.
+        bool LeftUnread;
+    };
+    for (const Case& test : {Case{2, 120, false}, Case{1000, 50, true}}) {
+        Restart();
+        Logged.clear();
+        Folder.Write("save.json", game);
+        Folder.Write("save.json.bak", R"({"Money": 50})");
+        interposed = {.Emptied = Folder.Path("save.json"), .Whole = game, .Empties = test.Emptied};
+        Launch();
+        interposed = {};
+        EXPECT_EQ(Preferences::GetInt("Money"), test.Money) << test.Emptied;
+        EXPECT_EQ(CountLogged("damaged"), 0) << test.Emptied;
+        EXPECT_EQ(CountLogged("without saving"), test.LeftUnread) << test.Emptied;
+        EXPECT_EQ(Names(), (std::set<std::string>{"save.json", "save.json.bak"})) << test.Emptied;
+    }
 }
 
 TEST_F(PreferencesTest, AGameReplacedWhileItIsReadIsReadWholeOldOrNew) {

@@ -48,6 +48,13 @@ bool ReadToEnd(int file, std::string& text) {
     return true;
 }
 
+/// Which file, at which change: a file written in place keeps its number but not its size or change time.
+std::string StampOf(const struct stat& status) {
+    return std::to_string(status.st_dev) + ":" + std::to_string(status.st_ino) + ":" +
+           std::to_string(status.st_size) + ":" + std::to_string(status.st_ctim.tv_sec) + "." +
+           std::to_string(status.st_ctim.tv_nsec);
+}
+
 /// What the open `file` holds. Its size and its text come from the same file, whatever is renamed over its
 /// name meanwhile; a size taken by the name could belong to another file, and cut a valid game short.
 Contents ReadOpen(int file, const std::string& path) {
@@ -57,7 +64,9 @@ Contents ReadOpen(int file, const std::string& path) {
     std::string text;
     const bool small = static_cast<std::uintmax_t>(status.st_size) <= kLargestFile;
     if (small && !ReadToEnd(file, text)) return {.Unreadable = Failure(path)};
-    return {.Text = text.size() > kLargestFile ? std::string() : std::move(text)};
+    // Taken after the text, so that a write while it was read shows as a change before the next read.
+    if (fstat(file, &status) != 0) return {.Unreadable = Failure(path)};
+    return {.Text = text.size() > kLargestFile ? std::string() : std::move(text), .Stamp = StampOf(status)};
 }
 
 /// What the file at `path` holds, or why it cannot be read.
