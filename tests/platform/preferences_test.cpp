@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <csignal>
 #include <cstdarg>
 #include <cstring>
@@ -41,6 +40,11 @@ struct Interposed {
     bool LinksFail = false;
     /// How many more renames of a temporary file fail.
     int TemporaryRenamesToFail = 0;
+    /// Each look at this file by its name replaces it with the next of `Games`, by rename, as a sync tool or a
+    /// second game may at any moment. Whatever looks at the name twice thus finds two different files.
+    std::string Replaced;
+    std::vector<std::string> Games;
+    std::size_t Next = 0;
     /// This many opens of this file find it emptied in place, just after `Whole` was written over it, as a
     /// copy over it does at each turn of a loop.
     std::string Emptied;
@@ -61,6 +65,14 @@ void EmptyIfOpened(const char* path) {
     close(handle);
 }
 
+void ReplaceIfLookedAt(const char* path) {
+    if (interposed.Replaced.empty() || path != interposed.Replaced) return;
+    const std::string next = interposed.Replaced + ".next";
+    const std::string& game = interposed.Games[interposed.Next++ % interposed.Games.size()];
+    linkat(AT_FDCWD, game.c_str(), AT_FDCWD, next.c_str(), 0);
+    renameat(AT_FDCWD, next.c_str(), AT_FDCWD, path);
+}
+
 }  // namespace
 }  // namespace lanternfall
 
@@ -78,6 +90,12 @@ extern "C" int rename(const char* from, const char* to) noexcept {
     return renameat(AT_FDCWD, from, AT_FDCWD, to);
 }
 
+extern "C" int stat(const char* path, struct stat* status) noexcept {
+    const int result = fstatat(AT_FDCWD, path, status, 0);
+    lanternfall::ReplaceIfLookedAt(path);
+    return result;
+}
+
 extern "C" int open(const char* path, int flags, ...) {
     int mode = 0;
     if (flags & O_CREAT) {
@@ -87,7 +105,9 @@ extern "C" int open(const char* path, int flags, ...) {
         va_end(rest);
     }
     lanternfall::EmptyIfOpened(path);
-    return openat(AT_FDCWD, path, flags, mode);
+    const int handle = openat(AT_FDCWD, path, flags, mode);
+    lanternfall::ReplaceIfLookedAt(path);
+    return handle;
 }
 
 /// Stands in for the system's call, so that a test sees which folders a save flushes and when.
@@ -564,38 +584,31 @@ TEST_F(PreferencesTest, AGameCopiedOverInPlaceAsItIsReadIsNeverTakenForDamaged) 
 }
 
 TEST_F(PreferencesTest, AGameReplacedWhileItIsReadIsReadWholeOldOrNew) {
-    // Two valid games of different lengths, so that a read which mixes them comes out short or long.
-    const std::string games[] = {"{\"Money\": 1}\n", "{\"Name\": \"" + std::string(3000, 'x') + "\"}\n"};
-    Folder.Write("short.json", games[0]);
-    Folder.Write("long.json", games[1]);
+    // Three valid games of different lengths, so that a read which mixes two comes out short or long.
+    const std::string games[] = {"{\"Money\": 1}\n", "{\"Name\": \"" + std::string(3000, 'x') + "\"}\n",
+                                 "{\"Name\": \"" + std::string(40000, 'y') + "\"}\n"};
+    Interposed replacing{.Replaced = Folder.Path("save.json")};
+    for (int game = 0; game < 3; ++game) {
+        const std::string name = "game" + std::to_string(game) + ".json";
+        Folder.Write(name, games[game]);
+        replacing.Games.push_back(Folder.Path(name));
+    }
     Folder.Write("save.json", games[0]);
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-    const pid_t writer = fork();
-    ASSERT_GE(writer, 0);
-    // Swaps the two in by rename, as a sync tool or a second game does.
-    for (int swap = 0; writer == 0; ++swap) {
-        const std::string next = Folder.Path("next.json");
-        link(Folder.Path(swap % 2 ? "short.json" : "long.json").c_str(), next.c_str());
-        std::rename(next.c_str(), Folder.Path("save.json").c_str());
-        if (swap == 5000000 || std::chrono::steady_clock::now() > until) _exit(0);
-    }
     const std::unique_ptr<PreferenceStorage> storage = MakeFileStorage(Folder.Path("save.json"));
-    int seen[2] = {};
+    replacing.Next = 1;
+    interposed = replacing;
+    std::set<std::string> seen;
     int mixed = 0;
-    for (int read = 0; read < 20000 && std::chrono::steady_clock::now() < until; ++read) {
+    for (int read = 0; read < 6; ++read) {
         const std::string text = storage->Read(PreferenceStorage::Copy::Main).Text.value_or("absent");
-        const auto* found = std::find(std::begin(games), std::end(games), text);
-        if (found == std::end(games))
-            ++mixed;
-        else
-            ++seen[found - games];
+        mixed += std::find(std::begin(games), std::end(games), text) == std::end(games);
+        seen.insert(text);
     }
-    kill(writer, SIGKILL);
-    waitpid(writer, nullptr, 0);
-    EXPECT_EQ(mixed, 0) << "with " << seen[0] << " short and " << seen[1] << " long reads";
-    // Without both, the writer did not race the reads and the count above proves nothing.
-    EXPECT_GT(seen[0], 0);
-    EXPECT_GT(seen[1], 0);
+    const std::size_t replacements = interposed.Next - 1;
+    interposed = {};
+    EXPECT_EQ(mixed, 0) << "in " << replacements << " replacements";
+    // With one game alone, the replacements never reached the reads and the count above proves nothing.
+    EXPECT_GE(seen.size(), 2u);
 }
 
 TEST_F(PreferencesTest, AProcessKilledInMidSaveLeavesTheOldGameOrTheNew) {
