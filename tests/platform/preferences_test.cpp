@@ -568,7 +568,8 @@ TEST_F(PreferencesTest, AGameCopiedOverInPlaceAsItIsReadIsNeverTakenForDamaged) 
         /// Whether the run saves nothing, since the file may yet hold a game.
         bool LeftUnread;
     };
-    for (const Case& test : {Case{2, 120, false}, Case{1000, 50, true}}) {
+    // The first finds it empty at more reads than would agree that a file which nobody writes is damaged.
+    for (const Case& test : {Case{8, 120, false}, Case{1000, 50, true}}) {
         Restart();
         Logged.clear();
         Folder.Write("save.json", game);

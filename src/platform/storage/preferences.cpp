@@ -22,10 +22,13 @@ struct PreferenceStore::Values {
 namespace {
 
 constexpr float kRetrySeconds = 2;
-/// A copy that differs at every read is left as it is after this many.
-constexpr int kReadsOfAChangingCopy = 6;
-/// Far longer than a program takes to write a saved game of a few kilobytes, once it has begun.
-constexpr auto kWhileAWriteEnds = std::chrono::milliseconds(50);
+/// Between two reads of a copy that does not parse.
+constexpr auto kReadPause = std::chrono::milliseconds(50);
+/// A copy is damaged once this many reads in a row find it the same: a quarter of a second, far longer than a
+/// program takes to write a saved game of a few kilobytes, even on a busy machine.
+constexpr int kReadsThatAgree = 6;
+/// A copy that has not stood still by then is left as it is.
+constexpr int kReadsOfAChangingCopy = 40;
 /// Writing is recursive, so a text nested without end would overflow the stack.
 constexpr int kDeepestNesting = 8;
 
@@ -69,12 +72,12 @@ PreferenceStore::PreferenceStore(std::unique_ptr<PreferenceStorage> storage)
 PreferenceStore::~PreferenceStore() = default;
 
 // A copy that another program writes in place, as a copy over it does, reads empty or short for a moment.
-// Moving it aside then would lose a whole game, so it is damaged only when a second read a while later finds
-// the same bytes in a copy that nobody wrote meanwhile.
+// Moving it aside then would lose a whole game, so it is damaged only when later reads find the same bytes in
+// a copy that nobody wrote meanwhile.
 bool PreferenceStore::Load(Copy copy) {
     std::optional<PreferenceStorage::Contents> last;
-    for (int read = 0; read < kReadsOfAChangingCopy; ++read) {
-        if (last) std::this_thread::sleep_for(kWhileAWriteEnds);
+    for (int read = 0, alike = 0; read < kReadsOfAChangingCopy; ++read) {
+        if (last) std::this_thread::sleep_for(kReadPause);
         PreferenceStorage::Contents contents = storage_->Read(copy);
         if (contents.Unreadable) unreadable_.push_back(*contents.Unreadable);
         if (!contents.Text) return false;
@@ -82,7 +85,9 @@ bool PreferenceStore::Load(Copy copy) {
             values_->Object = std::move(*object);
             return true;
         }
-        if (last && last->Text == contents.Text && last->Stamp == contents.Stamp) {
+        const bool same = last && last->Text == contents.Text && last->Stamp == contents.Stamp;
+        alike = same ? alike + 1 : 1;
+        if (alike == kReadsThatAgree) {
             SetAsideDamaged(copy);
             return false;
         }
