@@ -26,8 +26,6 @@ constexpr int kFinishedOnEasy = 9;
 constexpr int kFinishedOnHard = 10;
 constexpr int kFinishedOnAll = 23;
 constexpr int kFirstStoryAchievement = 15;
-constexpr std::array<std::string_view, 7> kStoryComics{"Comics02", "Comics03", "Comics04", "Comics05",
-                                                       "Comics06", "Comics07", "Comics08"};
 /// By difficulty.
 constexpr std::array<std::string_view, 3> kFinishedKeys{"Easy", "Normal", "Hard"};
 
@@ -60,9 +58,10 @@ void RecordProgress(Game& game) {
     if (inStory) game.Save_Save();
     if (game.CurrentLevel == "comics08") RecordEnding(game.GameDifficulty);
     if (!inStory || game.GameDifficulty != E_GameDifficulty::Normal) return;
-    for (int i = 0; i < std::ssize(kStoryComics); ++i) {
-        if (Scenes::ActiveName() == kStoryComics[i])
-            Achievements::UnlockAchievement(kFirstStoryAchievement + i);
+    // The first comic comes before any chapter has been won.
+    for (int i = 1; i < std::ssize(Game::kStoryComics); ++i) {
+        if (Scenes::ActiveName() == Game::kStoryComics[i])
+            Achievements::UnlockAchievement(kFirstStoryAchievement + i - 1);
     }
 }
 

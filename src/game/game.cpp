@@ -20,7 +20,6 @@ namespace lanternfall {
 namespace {
 
 constexpr float kHitSeriesSeconds = 3;
-constexpr std::string_view kTutorialScene = "tutorial";
 constexpr std::string_view kArenaScene = "dojo";
 
 Vector2 Corner(const Rect& area) { return {area.x, area.y}; }
@@ -103,6 +102,7 @@ void Game::StartNewGame(E_GameDifficulty difficulty) {
 }
 
 void Game::ResumeSinglePlayer() {
+    if (!SlotHoldsAStoryScene()) return Log::Warning("the saved story names no scene of the story");
     ClearInstances();
     gameType_ = E_GameType::SinglePlayer;
     Save_Load();

@@ -19,6 +19,11 @@ public:
     static constexpr std::array<std::string_view, 14> kChapterScenes = {
         "level0",    "level00",   "level000",  "level01b1", "level01b2", "level01b3", "level02a1",
         "level02a2", "level02a3", "level02a4", "level03a1", "level03a2", "level03a3", "level03a4"};
+    /// Where a story begins; it goes on through the chapters and the comics between them.
+    static constexpr std::string_view kTutorialScene = "tutorial";
+    /// In the order of the story. Each but the first unlocks an achievement when it is reached.
+    static constexpr std::array<std::string_view, 8> kStoryComics = {
+        "Comics01", "Comics02", "Comics03", "Comics04", "Comics05", "Comics06", "Comics07", "Comics08"};
 
     // Indexed by the present level, so each gives the price of the next one.
     static constexpr std::array PriceHealth = {E_HealtLevelPrice::One, E_HealtLevelPrice::Two,
@@ -116,12 +121,14 @@ public:
     void Save_Clear();
     /// Only the slot's levels and money.
     void LoadPossessions();
+    /// For the story, also that its slot names a scene of the story: a resume enters no other.
     bool IsResumePossible(E_GameType gameType) const;
     void SaveStatistics() const;
     void LoadStatistics();
     void ClearStatistics();
 
     void StartNewGame(E_GameDifficulty difficulty);
+    /// A slot that names a scene outside the story is logged and changes nothing.
     void ResumeSinglePlayer();
     /// An index that is no chapter's is logged and changes nothing.
     void StartChapterMode(int index);
@@ -143,6 +150,8 @@ public:
 
 private:
     void SetGameCenter(bool supported, bool logged);
+    /// Whether the story's slot names the tutorial, a chapter or a comic between them.
+    bool SlotHoldsAStoryScene() const;
     void SavePossessions() const;
     void TakeBestLevels();
     void RecordCompletedChapter() const;

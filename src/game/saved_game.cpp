@@ -104,7 +104,18 @@ void Game::Save_Clear() {
 }
 
 bool Game::IsResumePossible(E_GameType gameType) const {
-    return Preferences::GetInt(SlotKeys(gameType).SaveExist()) == 1;
+    const bool saved = Preferences::GetInt(SlotKeys(gameType).SaveExist()) == 1;
+    return saved && (gameType != E_GameType::SinglePlayer || SlotHoldsAStoryScene());
+}
+
+// Any other scene leads nowhere in a story: the arena and the test scenes never go on to the next chapter, and
+// one of them quits the game.
+bool Game::SlotHoldsAStoryScene() const {
+    const int saved = Scenes::IndexOf(Preferences::GetString(SlotKeys(E_GameType::SinglePlayer).Level()));
+    const auto isSaved = [saved](std::string_view scene) { return Scenes::IndexOf(scene) == saved; };
+    return saved >= 0 &&
+           (isSaved(kTutorialScene) || std::any_of(kChapterScenes.begin(), kChapterScenes.end(), isSaved) ||
+            std::any_of(kStoryComics.begin(), kStoryComics.end(), isSaved));
 }
 
 // Every level's overlay starts with this, so whatever a start wants the player to own must be in the slot

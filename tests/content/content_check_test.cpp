@@ -1,10 +1,14 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <set>
 #include <span>
 
 #include "content/content.h"
+#include "content/data/assets.h"
 #include "content/data/data_node.h"
+#include "game/game.h"
+#include "platform/scene/scenes.h"
 #include "support/engine_test.h"
 
 namespace lanternfall {
@@ -65,6 +69,31 @@ public:
 
     static inline TemporaryFolder* copy_ = nullptr;
 };
+
+// The game resumes a story only in the scenes that it knows for the story's. Were a level linked into the story
+// by its data alone, a game saved there would never be offered again.
+TEST_F(ContentCheckTest, TheScenesThatAStoryResumesInAreThoseThatItsLinksLeadThrough) {
+    InstallCheckedContent("assets");
+    const std::vector<DataNode> entries = Assets::Read("scenes.json").Items();
+    std::set<int> walked;
+    for (std::string scene(Game::kTutorialScene); Scenes::IndexOf(scene) != Scenes::IndexOf("MainMenu");) {
+        const int index = Scenes::IndexOf(scene);
+        ASSERT_GE(index, 0) << scene;
+        ASSERT_TRUE(walked.insert(index).second) << scene << " comes round again";
+        const DataNode& entry = entries[index];
+        const bool isLevel = entry["kind"].Text() == "level";
+        scene = (isLevel ? Assets::Read("levels/" + entry["name"].Text() + ".json") : entry)["next"].Text();
+    }
+    std::set<int> known{Scenes::IndexOf(Game::kTutorialScene)};
+    for (const std::string_view scene : Game::kChapterScenes) known.insert(Scenes::IndexOf(scene));
+    for (const std::string_view scene : Game::kStoryComics) known.insert(Scenes::IndexOf(scene));
+    const auto named = [](const std::set<int>& indices) {
+        std::set<std::string> names;
+        for (const int index : indices) names.insert(index >= 0 ? Scenes::Names()[index] : "none");
+        return names;
+    };
+    EXPECT_EQ(named(walked), named(known));
+}
 
 TEST_F(ContentCheckTest, TheUndamagedCopyIsAccepted) {
     EXPECT_NO_THROW(InstallDamaged("scenes.json", "MainMenu", "MainMenu"));

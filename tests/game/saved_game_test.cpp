@@ -156,6 +156,29 @@ TEST_F(GameObjectTest, AStoryResumesInItsSavedZoneWithItsStatistics) {
     EXPECT_EQ(game->Score, 30);
 }
 
+TEST_F(GameObjectTest, AStoryIsResumedOnlyInASceneOfTheStory) {
+    AddLevel("VendorGate");
+    struct Case {
+        const char* Level;
+        bool Resumes;
+    };
+    // The last resumes, and so leaves the menu.
+    const Case cases[] = {{"dojo", false},    {"VendorGate", false}, {"MainMenu", false},
+                          {"nowhere", false}, {"tutorial", true},    {"LEVEL00", true}};
+    for (const auto& [level, resumes] : cases) {
+        SCOPED_TRACE(level);
+        Store({{"SinglePlayerSaveExist", 1}});
+        Preferences::SetString("SinglePlayerLevel", level);
+        EXPECT_EQ(game->IsResumePossible(E_GameType::SinglePlayer), resumes);
+        if (level == std::string_view("tutorial")) continue;
+        game->ResumeSinglePlayer();
+        RunFrames(2);
+        EXPECT_EQ(Scenes::ActiveName(), resumes ? "level00" : "MainMenu");
+    }
+    EXPECT_EQ(CountLogged("names no scene of the story"), 4);
+    EXPECT_EQ(Problems(), std::vector<std::string>{});
+}
+
 TEST_F(GameObjectTest, SavedValuesOfAnySizeArePlayedAsTheNearestValidOnes) {
     for (const int value : {INT_MIN, -1, 6, INT_MAX}) {
         SCOPED_TRACE(value);

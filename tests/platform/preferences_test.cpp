@@ -1,5 +1,6 @@
 #include "platform/storage/preferences.h"
 
+#include <fcntl.h>
 #include <grp.h>
 #include <pwd.h>
 #include <sys/resource.h>
@@ -9,8 +10,9 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
+#include <cerrno>
 #include <csignal>
+#include <cstdarg>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -32,8 +34,81 @@ struct FolderFlushes {
 };
 FolderFlushes* watching = nullptr;
 
+/// What the system's calls below do otherwise than usual, to reach cases that a disk rarely shows.
+struct Interposed {
+    /// A second name for a file cannot be made, as on a file system without them.
+    bool LinksFail = false;
+    /// How many more renames of a temporary file fail.
+    int TemporaryRenamesToFail = 0;
+    /// Each look at this file by its name replaces it with the next of `Games`, by rename, as a sync tool or a
+    /// second game may at any moment. Whatever looks at the name twice thus finds two different files.
+    std::string Replaced;
+    std::vector<std::string> Games;
+    std::size_t Next = 0;
+    /// This many opens of this file find it emptied in place, just after `Whole` was written over it, as a
+    /// copy over it does at each turn of a loop.
+    std::string Emptied;
+    std::string Whole;
+    int Empties = 0;
+};
+Interposed interposed;
+
+void EmptyIfOpened(const char* path) {
+    if (interposed.Emptied.empty() || path != interposed.Emptied) return;
+    const int handle = openat(AT_FDCWD, path, O_WRONLY | O_TRUNC | O_CLOEXEC);
+    write(handle, interposed.Whole.data(), interposed.Whole.size());
+    // The last copy ends whole.
+    if (interposed.Empties-- > 0)
+        ftruncate(handle, 0);
+    else
+        interposed.Emptied.clear();
+    close(handle);
+}
+
+void ReplaceIfLookedAt(const char* path) {
+    if (interposed.Replaced.empty() || path != interposed.Replaced) return;
+    const std::string next = interposed.Replaced + ".next";
+    const std::string& game = interposed.Games[interposed.Next++ % interposed.Games.size()];
+    linkat(AT_FDCWD, game.c_str(), AT_FDCWD, next.c_str(), 0);
+    renameat(AT_FDCWD, next.c_str(), AT_FDCWD, path);
+}
+
 }  // namespace
 }  // namespace lanternfall
+
+extern "C" int link(const char* from, const char* to) noexcept {
+    if (lanternfall::interposed.LinksFail) return errno = EPERM, -1;
+    return linkat(AT_FDCWD, from, AT_FDCWD, to, 0);
+}
+
+extern "C" int rename(const char* from, const char* to) noexcept {
+    using lanternfall::interposed;
+    if (std::strstr(from, ".tmp-") && interposed.TemporaryRenamesToFail > 0) {
+        --interposed.TemporaryRenamesToFail;
+        return errno = EIO, -1;
+    }
+    return renameat(AT_FDCWD, from, AT_FDCWD, to);
+}
+
+extern "C" int stat(const char* path, struct stat* status) noexcept {
+    const int result = fstatat(AT_FDCWD, path, status, 0);
+    lanternfall::ReplaceIfLookedAt(path);
+    return result;
+}
+
+extern "C" int open(const char* path, int flags, ...) {
+    int mode = 0;
+    if (flags & O_CREAT) {
+        va_list rest;
+        va_start(rest, flags);
+        mode = va_arg(rest, int);
+        va_end(rest);
+    }
+    lanternfall::EmptyIfOpened(path);
+    const int handle = openat(AT_FDCWD, path, flags, mode);
+    lanternfall::ReplaceIfLookedAt(path);
+    return handle;
+}
 
 /// Stands in for the system's call, so that a test sees which folders a save flushes and when.
 extern "C" int fsync(int handle) {
@@ -433,39 +508,108 @@ TEST_F(PreferencesTest, ASaveKeepsTheModeOfTheGameThatItReplaces) {
     EXPECT_TRUE(fs::is_symlink(Folder.Path("link.json")));
 }
 
+TEST_F(PreferencesTest, ARecoveredGameKeepsTheModeOfTheCopyThatItComesFrom) {
+    struct Case {
+        const char* Folder;
+        /// The modes of a damaged game at the file's name and of a whole backup beside it; none where there is
+        /// no such file.
+        std::optional<mode_t> Damaged;
+        std::optional<mode_t> Backup;
+        mode_t Kept;
+    };
+    const Case cases[] = {{"both", 0600, 0600, 0600}, {"backup", {}, 0600, 0600}, {"damaged", 0640, {}, 0640}};
+    for (const Case& test : cases) {
+        const std::string file = Folder.Path(std::string(test.Folder) + "/save.json");
+        fs::create_directory(Folder.Path(test.Folder));
+        const std::pair<std::optional<mode_t>, std::string> copies[] = {{test.Damaged, file},
+                                                                        {test.Backup, file + ".bak"}};
+        for (const auto& [mode, path] : copies) {
+            if (!mode) continue;
+            std::ofstream(path) << (path == file ? "{" : R"({"Money": 50})");
+            chmod(path.c_str(), *mode);
+        }
+        Launch(std::string(test.Folder) + "/save.json");
+        for (int money = 51; money <= 52; ++money) {
+            Preferences::SetInt("Money", money);
+            RunFrames();
+        }
+        EXPECT_EQ(Preferences::Text(), Folder.Read(std::string(test.Folder) + "/save.json")) << test.Folder;
+        EXPECT_EQ(ModeOf(file), test.Kept) << test.Folder;
+        EXPECT_EQ(ModeOf(file + ".bak"), test.Kept) << test.Folder;
+    }
+}
+
+TEST_F(PreferencesTest, AGameMovedToTheBackupByASaveThatFailsIsPutBack) {
+    const std::string file = Folder.Path("save.json");
+    Folder.Write("save.json", R"({"Money": 1})");
+    chmod(file.c_str(), 0600);
+    Launch();
+    // Without a second name the old game can only be moved to the backup's, and then the new one fails to
+    // take its place.
+    interposed = {.LinksFail = true, .TemporaryRenamesToFail = 1};
+    Preferences::SetInt("Money", 2);
+    RunFrames();
+    EXPECT_EQ(CountLogged("cannot save"), 1);
+    EXPECT_EQ(Folder.Read("save.json"), R"({"Money": 1})");
+    RunSeconds(3);
+    interposed = {};
+    EXPECT_EQ(Folder.Read("save.json"), Preferences::Text());
+    EXPECT_EQ(Folder.Read("save.json.bak"), R"({"Money": 1})");
+    EXPECT_EQ(ModeOf(file), 0600u);
+    EXPECT_EQ(ModeOf(file + ".bak"), 0600u);
+}
+
+TEST_F(PreferencesTest, AGameCopiedOverInPlaceAsItIsReadIsNeverTakenForDamaged) {
+    const std::string game = R"({"Money": 120})";
+    struct Case {
+        /// How many of the game's reads find it just emptied by a copy that has begun to write it anew.
+        int Emptied;
+        int Money;
+        /// Whether the run saves nothing, since the file may yet hold a game.
+        bool LeftUnread;
+    };
+    // The first finds it empty at more reads than would agree that a file which nobody writes is damaged.
+    for (const Case& test : {Case{8, 120, false}, Case{1000, 50, true}}) {
+        Restart();
+        Logged.clear();
+        Folder.Write("save.json", game);
+        Folder.Write("save.json.bak", R"({"Money": 50})");
+        interposed = {.Emptied = Folder.Path("save.json"), .Whole = game, .Empties = test.Emptied};
+        Launch();
+        interposed = {};
+        EXPECT_EQ(Preferences::GetInt("Money"), test.Money) << test.Emptied;
+        EXPECT_EQ(CountLogged("damaged"), 0) << test.Emptied;
+        EXPECT_EQ(CountLogged("without saving"), test.LeftUnread) << test.Emptied;
+        EXPECT_EQ(Names(), (std::set<std::string>{"save.json", "save.json.bak"})) << test.Emptied;
+    }
+}
+
 TEST_F(PreferencesTest, AGameReplacedWhileItIsReadIsReadWholeOldOrNew) {
-    // Two valid games of different lengths, so that a read which mixes them comes out short or long.
-    const std::string games[] = {"{\"Money\": 1}\n", "{\"Name\": \"" + std::string(3000, 'x') + "\"}\n"};
-    Folder.Write("short.json", games[0]);
-    Folder.Write("long.json", games[1]);
+    // Three valid games of different lengths, so that a read which mixes two comes out short or long.
+    const std::string games[] = {"{\"Money\": 1}\n", "{\"Name\": \"" + std::string(3000, 'x') + "\"}\n",
+                                 "{\"Name\": \"" + std::string(40000, 'y') + "\"}\n"};
+    Interposed replacing{.Replaced = Folder.Path("save.json")};
+    for (int game = 0; game < 3; ++game) {
+        const std::string name = "game" + std::to_string(game) + ".json";
+        Folder.Write(name, games[game]);
+        replacing.Games.push_back(Folder.Path(name));
+    }
     Folder.Write("save.json", games[0]);
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-    const pid_t writer = fork();
-    ASSERT_GE(writer, 0);
-    // Swaps the two in by rename, as a sync tool or a second game does.
-    for (int swap = 0; writer == 0; ++swap) {
-        const std::string next = Folder.Path("next.json");
-        link(Folder.Path(swap % 2 ? "short.json" : "long.json").c_str(), next.c_str());
-        std::rename(next.c_str(), Folder.Path("save.json").c_str());
-        if (swap == 5000000 || std::chrono::steady_clock::now() > until) _exit(0);
-    }
     const std::unique_ptr<PreferenceStorage> storage = MakeFileStorage(Folder.Path("save.json"));
-    int seen[2] = {};
+    replacing.Next = 1;
+    interposed = replacing;
+    std::set<std::string> seen;
     int mixed = 0;
-    for (int read = 0; read < 20000 && std::chrono::steady_clock::now() < until; ++read) {
+    for (int read = 0; read < 6; ++read) {
         const std::string text = storage->Read(PreferenceStorage::Copy::Main).Text.value_or("absent");
-        const auto* found = std::find(std::begin(games), std::end(games), text);
-        if (found == std::end(games))
-            ++mixed;
-        else
-            ++seen[found - games];
+        mixed += std::find(std::begin(games), std::end(games), text) == std::end(games);
+        seen.insert(text);
     }
-    kill(writer, SIGKILL);
-    waitpid(writer, nullptr, 0);
-    EXPECT_EQ(mixed, 0) << "with " << seen[0] << " short and " << seen[1] << " long reads";
-    // Without both, the writer did not race the reads and the count above proves nothing.
-    EXPECT_GT(seen[0], 0);
-    EXPECT_GT(seen[1], 0);
+    const std::size_t replacements = interposed.Next - 1;
+    interposed = {};
+    EXPECT_EQ(mixed, 0) << "in " << replacements << " replacements";
+    // With one game alone, the replacements never reached the reads and the count above proves nothing.
+    EXPECT_GE(seen.size(), 2u);
 }
 
 TEST_F(PreferencesTest, AProcessKilledInMidSaveLeavesTheOldGameOrTheNew) {

@@ -48,6 +48,24 @@ TEST_F(MenuScreenTest, EveryPanelLeadsBackOnEveryScreenAndOnASecondVisit) {
     }
 }
 
+TEST_F(MenuScreenTest, AStoryIsOfferedToResumeOnlyInASceneOfTheStory) {
+    const std::pair<const char*, bool> cases[] = {{"VendorGate", false},
+                                                  {"ServiceTest", false},
+                                                  {"DialogTest", false},
+                                                  {"dojo", false},
+                                                  {"comics03", true}};
+    for (const auto& [level, offered] : cases) {
+        Preferences::SetInt("SinglePlayerSaveExist", 1);
+        Preferences::SetString("SinglePlayerLevel", level);
+        Open("MainMenu");
+        Press({"Story"});
+        ASSERT_TRUE(RunUntil([] { return CanPress("NewStory"); })) << level;
+        EXPECT_EQ(CanPress("ResumeStory"), offered) << level;
+    }
+    Press({"ResumeStory"});
+    EXPECT_TRUE(Reaches("Comics03"));
+}
+
 TEST_F(MenuScreenTest, TheBackKeyQuitsOnlyFromTheMainPanel) {
     Preferences::SetInt("gotolevel", 1);
     Open("MainMenu");

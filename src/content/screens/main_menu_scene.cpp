@@ -18,12 +18,7 @@
 namespace lanternfall {
 namespace {
 
-/// A damaged slot may name no scene, and resuming it would only silence the menu.
-bool CanResumeStory() {
-    constexpr E_GameType kStory = E_GameType::SinglePlayer;
-    return Game::Instance->IsResumePossible(kStory) &&
-           Scenes::IndexOf(Preferences::GetString(SlotKeys(kStory).Level())) >= 0;
-}
+bool CanResumeStory() { return Game::Instance->IsResumePossible(E_GameType::SinglePlayer); }
 
 /// The chapters' slot keeps the choice: the game's own difficulty is also set by the dojo.
 E_GameDifficulty ChosenDifficulty() {

@@ -48,6 +48,13 @@ bool ReadToEnd(int file, std::string& text) {
     return true;
 }
 
+/// Which file, at which change: a file written in place keeps its number but not its size or change time.
+std::string StampOf(const struct stat& status) {
+    return std::to_string(status.st_dev) + ":" + std::to_string(status.st_ino) + ":" +
+           std::to_string(status.st_size) + ":" + std::to_string(status.st_ctim.tv_sec) + "." +
+           std::to_string(status.st_ctim.tv_nsec);
+}
+
 /// What the open `file` holds. Its size and its text come from the same file, whatever is renamed over its
 /// name meanwhile; a size taken by the name could belong to another file, and cut a valid game short.
 Contents ReadOpen(int file, const std::string& path) {
@@ -57,7 +64,9 @@ Contents ReadOpen(int file, const std::string& path) {
     std::string text;
     const bool small = static_cast<std::uintmax_t>(status.st_size) <= kLargestFile;
     if (small && !ReadToEnd(file, text)) return {.Unreadable = Failure(path)};
-    return {.Text = text.size() > kLargestFile ? std::string() : std::move(text)};
+    // Taken after the text, so that a write while it was read shows as a change before the next read.
+    if (fstat(file, &status) != 0) return {.Unreadable = Failure(path)};
+    return {.Text = text.size() > kLargestFile ? std::string() : std::move(text), .Stamp = StampOf(status)};
 }
 
 /// What the file at `path` holds, or why it cannot be read.
@@ -108,10 +117,10 @@ void SweepTemporaries(const std::string& file) {
     }
 }
 
-/// The mode that the owner gave the file which a save replaces, such as one that keeps it from other users;
-/// none for a new file.
+/// The mode that the owner gave a file of the game, such as one that keeps it from other users; none where
+/// there is no such file. A link's own mode says nothing of the file.
 std::optional<mode_t> ModeOf(const fs::file_status& status) {
-    if (!fs::exists(status)) return {};
+    if (!fs::is_regular_file(status)) return {};
     return static_cast<mode_t>(status.permissions() & fs::perms::all);
 }
 
@@ -150,17 +159,24 @@ bool FlushFolder(const std::string& folder) {
     return flushed;
 }
 
+/// How keeping the backup went.
+struct Backup {
+    /// The file is now only at the backup's name, until the save takes its place.
+    bool Moved = false;
+    std::optional<std::string> Failure;
+};
+
 /// Keeps `file` as `backup` by a second name where the file system has those, so that the file is never
-/// absent. A link at the backup's name is replaced, never followed. Returns what went wrong, or none.
-std::optional<std::string> KeepBackup(const std::string& file, const std::string& backup) {
+/// absent. A link at the backup's name is replaced, never followed.
+Backup KeepBackup(const std::string& file, const std::string& backup) {
     std::error_code error;
     if (!fs::is_regular_file(fs::symlink_status(file, error))) return {};
-    if (unlink(backup.c_str()) != 0 && errno != ENOENT) return Failure(backup);
+    if (unlink(backup.c_str()) != 0 && errno != ENOENT) return {.Failure = Failure(backup)};
     // Another game on the same file may have kept a backup, or replaced the file, an instant before. Moving
     // the file would then leave no game at all until the other's rename.
     if (link(file.c_str(), backup.c_str()) == 0 || errno == EEXIST || errno == ENOENT) return {};
-    if (std::rename(file.c_str(), backup.c_str()) == 0) return {};
-    return Failure(backup);
+    if (std::rename(file.c_str(), backup.c_str()) == 0) return {.Moved = true};
+    return {.Failure = Failure(backup)};
 }
 
 class FileStorage final : public PreferenceStorage {
@@ -181,7 +197,10 @@ public:
         if (!fs::is_regular_file(path, error)) return !Exists(path);
         std::string aside = path + ".damaged";
         for (int number = 2; Exists(aside); ++number) aside = path + ".damaged-" + std::to_string(number);
-        return std::rename(path.c_str(), aside.c_str()) == 0;
+        const std::optional<mode_t> mode = ModeOf(fs::symlink_status(path, error));
+        if (std::rename(path.c_str(), aside.c_str()) != 0) return false;
+        if (copy == Copy::Main) damagedMode_ = mode;
+        return true;
     }
 
     std::optional<std::string> Write(const std::string& text) override {
@@ -193,14 +212,33 @@ public:
         const std::string folder = fs::path(file).parent_path();
         if (!fs::create_directories(folder, error) && error) return folder + ": " + error.message();
         const std::string temporary = TemporaryName(file);
-        if (!WriteNew(temporary, text, ModeOf(status))) return Abandon(temporary, temporary);
-        WarnOfBackup(KeepBackup(file, Describe(Copy::Backup)));
-        if (std::rename(temporary.c_str(), file.c_str()) != 0) return Abandon(temporary, file);
+        const std::string backup = Describe(Copy::Backup);
+        if (!WriteNew(temporary, text, ModeToKeep(status, backup))) return Abandon(temporary, temporary);
+        const Backup kept = KeepBackup(file, backup);
+        WarnOfBackup(kept.Failure);
+        if (std::rename(temporary.c_str(), file.c_str()) != 0) {
+            const std::string failure = Abandon(temporary, file);
+            // Until the next try the game would be only at the backup's name, and a game started meanwhile
+            // would take it for a lost one.
+            if (kept.Moved) std::rename(backup.c_str(), file.c_str());
+            return failure;
+        }
+        damagedMode_.reset();
         if (!FlushFolder(folder)) return Failure(folder);
         return {};
     }
 
 private:
+    /// The mode of the game that a save replaces, or else of the one that it recovers: the damaged game moved
+    /// aside, or the backup that play went on from. Without this a game that its owner kept private would be
+    /// readable by all once it had been recovered.
+    std::optional<mode_t> ModeToKeep(const fs::file_status& file, const std::string& backup) const {
+        std::error_code error;
+        if (const std::optional<mode_t> mode = ModeOf(file)) return mode;
+        if (damagedMode_) return damagedMode_;
+        return ModeOf(fs::symlink_status(backup, error));
+    }
+
     /// Removes the temporary file after `failed` went wrong, and says what that was.
     static std::string Abandon(const std::string& temporary, const std::string& failed) {
         const std::string failure = Failure(failed);
@@ -217,6 +255,8 @@ private:
 
     std::string path_;
     bool backupFailing_ = false;
+    /// The mode of the damaged game last moved aside from the file's name, until a save takes its place.
+    std::optional<mode_t> damagedMode_;
 };
 
 }  // namespace

@@ -19,6 +19,9 @@ public:
         /// Why a copy that is there cannot be read, such as a lack of permission, naming it. That is no damage:
         /// moving or replacing the copy would lose the game in it.
         std::optional<std::string> Unreadable;
+        /// Differs between two reads of a copy that was written in between, as by a program that copies a game
+        /// over it in place; the same for every read of a storage that cannot tell.
+        std::string Stamp;
     };
 
     virtual ~PreferenceStorage() = default;

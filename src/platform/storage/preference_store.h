@@ -25,6 +25,8 @@ public:
 private:
     /// False for a copy that is absent, damaged or unreadable.
     bool Load(PreferenceStorage::Copy copy);
+    /// Moves a damaged copy aside, or keeps it in the way of saves until that can be done.
+    void SetAsideDamaged(PreferenceStorage::Copy copy);
     /// Keeps the values in memory only, since a save would replace a copy that could not be read.
     void LeaveUnread(bool fromBackup);
     std::optional<std::string> Save();

@@ -1,7 +1,9 @@
 #include "platform/storage/preferences.h"
 
+#include <chrono>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "platform/log.h"
 #include "platform/systems.h"
@@ -20,6 +22,13 @@ struct PreferenceStore::Values {
 namespace {
 
 constexpr float kRetrySeconds = 2;
+/// Between two reads of a copy that does not parse.
+constexpr auto kReadPause = std::chrono::milliseconds(50);
+/// A copy is damaged once this many reads in a row find it the same: a quarter of a second, far longer than a
+/// program takes to write a saved game of a few kilobytes, even on a busy machine.
+constexpr int kReadsThatAgree = 6;
+/// A copy that has not stood still by then is left as it is.
+constexpr int kReadsOfAChangingCopy = 40;
 /// Writing is recursive, so a text nested without end would overflow the stack.
 constexpr int kDeepestNesting = 8;
 
@@ -62,19 +71,39 @@ PreferenceStore::PreferenceStore(std::unique_ptr<PreferenceStorage> storage)
 
 PreferenceStore::~PreferenceStore() = default;
 
+// A copy that another program writes in place, as a copy over it does, reads empty or short for a moment.
+// Moving it aside then would lose a whole game, so it is damaged only when later reads find the same bytes in
+// a copy that nobody wrote meanwhile.
 bool PreferenceStore::Load(Copy copy) {
-    const PreferenceStorage::Contents contents = storage_->Read(copy);
-    if (contents.Unreadable) unreadable_.push_back(*contents.Unreadable);
-    if (!contents.Text) return false;
-    if (std::optional<Json> object = ParseObject(*contents.Text)) {
-        values_->Object = std::move(*object);
-        return true;
+    std::optional<PreferenceStorage::Contents> last;
+    for (int read = 0, alike = 0; read < kReadsOfAChangingCopy; ++read) {
+        if (last) std::this_thread::sleep_for(kReadPause);
+        PreferenceStorage::Contents contents = storage_->Read(copy);
+        if (contents.Unreadable) unreadable_.push_back(*contents.Unreadable);
+        if (!contents.Text) return false;
+        if (std::optional<Json> object = ParseObject(*contents.Text)) {
+            values_->Object = std::move(*object);
+            return true;
+        }
+        const bool same = last && last->Text == contents.Text && last->Stamp == contents.Stamp;
+        alike = same ? alike + 1 : 1;
+        if (alike == kReadsThatAgree) {
+            SetAsideDamaged(copy);
+            return false;
+        }
+        last = std::move(contents);
     }
+    // Whatever keeps writing it may yet leave a whole game there, which a save would replace.
+    unreadable_.push_back(storage_->Describe(copy) + ": it changed at each of " +
+                          std::to_string(kReadsOfAChangingCopy) + " reads");
+    return false;
+}
+
+void PreferenceStore::SetAsideDamaged(Copy copy) {
     const bool moved = storage_->SetAside(copy);
     if (!moved) inTheWay_.push_back(copy);
     Log::Warning("the saved game " + storage_->Describe(copy) + " is damaged; it " +
                  (moved ? "was moved aside" : "is left as it is"));
-    return false;
 }
 
 // Any save would replace the game that could not be read, or drop it as the backup; the player would then
