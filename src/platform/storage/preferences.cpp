@@ -87,7 +87,9 @@ bool PreferenceStore::Load(Copy copy) {
         }
         const bool same = last && last->Text == contents.Text && last->Stamp == contents.Stamp;
         alike = same ? alike + 1 : 1;
-        if (alike == kReadsThatAgree) {
+        // A storage that cannot tell one write from another, as a page's, is not written behind the game's
+        // back.
+        if (alike == kReadsThatAgree || contents.Stamp.empty()) {
             SetAsideDamaged(copy);
             return false;
         }
