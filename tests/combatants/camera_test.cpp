@@ -43,6 +43,22 @@ TEST_F(FollowCameraTest, SnapsBehindASpawnAndThenTrailsThePlayer) {
     EXPECT_TRUE(IsNear(Rig().GetTransform().Forward(), (Vector3{0.7f, 0, 0} - turned).Normalized(), 0.01f));
 }
 
+// Slow motion eases the rig as 60 frames a second always did, to the last bit: each frame closes 4 × its scaled
+// delta of the way behind the player. 20 and 144 frames a second are as far along after the same seconds.
+TEST_F(FollowCameraTest, TrailsThePlayerInSlowMotionAsAt60FramesASecond) {
+    StartLevel();
+    HoldTimeScale(0.25f);
+    const auto traces = AtRates({60, 20, 144}, [&] {
+        PlacePlayer({});
+        Rig().Reset();
+        PlacePlayer({0, 0, 6});
+        return Record([] { return Rig().GetTransform().Position().z; }, 1);
+    });
+    EXPECT_TRUE(ClosesEachFrame(traces.at(60), 6 + kBehind.z, 4 * (1.0f / 60 * 0.25f), 0));
+    for (const float fps : {20.0f, 144.0f})
+        EXPECT_TRUE(Follows(traces.at(fps), traces.at(60), 1e-3f)) << fps << " fps";
+}
+
 TEST_F(FollowCameraTest, VolumesMoveTheOffsetAndBringItBack) {
     StartLevel([] {
         SceneObject& high = AddTrigger({10, 0, 0}, {2, 4, 2});

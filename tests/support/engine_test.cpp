@@ -1,9 +1,12 @@
 #include "support/engine_test.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
+#include "platform/clock.h"
 #include "platform/input/input_queue.h"
 #include "platform/scene/scenes.h"
 
@@ -45,6 +48,27 @@ bool EngineTest::RunUntil(const std::function<bool()>& condition, float limit) {
     return condition();
 }
 
+Trace EngineTest::Record(const std::function<float()>& read, float seconds) {
+    Trace trace;
+    const float start = Time::SinceLevelLoad();
+    for (int left = static_cast<int>(std::lround(seconds / FrameSeconds)); left >= 0; --left) {
+        trace.Times.push_back(Time::SinceLevelLoad() - start);
+        trace.Values.push_back(read());
+        if (left > 0) RunFrames();
+    }
+    return trace;
+}
+
+std::map<float, Trace> EngineTest::AtRates(std::initializer_list<float> rates,
+                                           const std::function<Trace()>& run) {
+    std::map<float, Trace> traces;
+    for (const float rate : rates) {
+        FrameSeconds = 1 / rate;
+        traces[rate] = run();
+    }
+    return traces;
+}
+
 void EngineTest::Tap(Vector2 pixel) {
     constexpr InputQueue::Pointer kTappingFinger = 1000;
     engine_->GetInput().Press(kTappingFinger, pixel);
@@ -63,6 +87,50 @@ std::vector<std::string> EngineTest::Problems() const {
         if (line.Level >= LogLevel::Missing) problems.push_back(line.Text);
     }
     return problems;
+}
+
+float Trace::At(float time) const {
+    // Within a rounding of the clock of a frame's end, that frame's value: a blend of two would spoil a
+    // comparison to the last bit.
+    constexpr float kSameMoment = 1e-5f;
+    const auto after = std::upper_bound(Times.begin(), Times.end(), time);
+    const auto i = static_cast<std::size_t>(after - Times.begin());
+    if (i > 0 && time - Times[i - 1] < kSameMoment) return Values[i - 1];
+    if (i < Times.size() && Times[i] - time < kSameMoment) return Values[i];
+    if (after == Times.begin()) return Values.front();
+    if (after == Times.end()) return Values.back();
+    const float share = (time - Times[i - 1]) / (Times[i] - Times[i - 1]);
+    return Values[i - 1] + (Values[i] - Values[i - 1]) * share;
+}
+
+::testing::AssertionResult Follows(const Trace& trace, const Trace& reference, float tolerance) {
+    std::size_t worst = 0;
+    float worstGap = 0;
+    for (std::size_t i = 0; i < trace.Times.size() && trace.Times[i] <= reference.Times.back(); ++i) {
+        const float gap = std::abs(trace.Values[i] - reference.At(trace.Times[i]));
+        if (gap <= worstGap) continue;
+        worst = i;
+        worstGap = gap;
+    }
+    if (worstGap <= tolerance) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "at " << trace.Times[worst] << " s it is " << trace.Values[worst]
+                                         << " where the reference is " << reference.At(trace.Times[worst]);
+}
+
+::testing::AssertionResult ClosesEachFrame(const Trace& trace, float goal, float share, float tolerance) {
+    int moves = 0;
+    for (std::size_t i = 1; i < trace.Values.size(); ++i) {
+        const float before = trace.Values[i - 1];
+        if (trace.Values[i] == before) continue;
+        ++moves;
+        const float expected = Lerp(before, goal, share);
+        if (std::abs(trace.Values[i] - expected) > tolerance)
+            return ::testing::AssertionFailure()
+                   << "the frame that ends at " << trace.Times[i] << " s goes from " << before << " to "
+                   << trace.Values[i] << ", not to " << expected;
+    }
+    if (moves > 0) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "it stays at " << trace.Values.front();
 }
 
 ::testing::AssertionResult IsNear(Vector3 actual, Vector3 expected, float tolerance) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +14,21 @@
 #include "platform/math/vector.h"
 
 namespace lanternfall {
+
+/// A value read at the end of each frame, against the scaled seconds since the recording began.
+struct Trace {
+    std::vector<float> Times;
+    std::vector<float> Values;
+
+    /// Linear between two frames; at a frame, and before the first or after the last, that frame's value.
+    float At(float time) const;
+};
+
+/// For `EXPECT_TRUE`: at each of its frames that the reference spans, the trace keeps within `tolerance` of it.
+::testing::AssertionResult Follows(const Trace& trace, const Trace& reference, float tolerance);
+/// For `EXPECT_TRUE`: every frame that moves the value closes `share` of what is left of its gap to `goal`, as
+/// an easing of a fixed share a frame does; and some frame does move it.
+::testing::AssertionResult ClosesEachFrame(const Trace& trace, float goal, float share, float tolerance);
 
 /// A test with an engine of its own, at 1280 x 720 and 60 frames a second, and the log captured.
 class EngineTest : public ::testing::Test {
@@ -34,6 +51,10 @@ public:
     void RunSeconds(float seconds);
     /// Runs until the condition holds; false when it still does not after that many unscaled seconds.
     bool RunUntil(const std::function<bool()>& condition, float limit = 10);
+    /// Runs that many unscaled seconds, and reads the value before the first frame and after each.
+    Trace Record(const std::function<float()>& read, float seconds);
+    /// What `run` records at each rate, in frames a second.
+    std::map<float, Trace> AtRates(std::initializer_list<float> rates, const std::function<Trace()>& run);
     /// Puts a finger down for a frame and lifts it for another.
     void Tap(Vector2 pixel);
 

@@ -267,6 +267,11 @@ bool LevelTest::AwaitScene(const std::string& name, float limit) {
 
 Agent& LevelTest::PlayerAgent() const { return *Player::Instance->Owner; }
 
+void LevelTest::HoldTimeScale(float scale) {
+    CameraBehaviour::Instance->InterpolateTimeScale(scale, 0);
+    RunFrames();
+}
+
 void LevelTest::PlacePlayer(Vector3 position, float yaw) const {
     PlayerAgent().GetTransform().SetPosition(position);
     PlayerAgent().GetTransform().SetRotation(Quaternion::FromYaw(yaw));

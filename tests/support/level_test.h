@@ -43,6 +43,10 @@ public:
     /// A new run of the program that keeps its preferences in the file. Levels must be added again.
     void RestartWithSaveFile(const std::string& path);
 
+    /// Holds the time scale there from the next frame on, as the camera's slow motion after a critical blow
+    /// does.
+    void HoldTimeScale(float scale);
+
     Agent& PlayerAgent() const;
     /// An enemy from the pools, in the current zone.
     Agent& Spawn(E_EnemyType type, Vector3 position, float yaw = 180);
