@@ -1,6 +1,7 @@
 #include "combatants/projectile_manager.h"
 #include "core/anim_sets/anim_set_player.h"
 #include "core/body_test.h"
+#include "core/mathfx.h"
 #include "platform/graphics/material.h"
 
 namespace lanternfall {
@@ -197,6 +198,26 @@ TEST_F(Specials, TheWhirlCutsEveryThreeQuartersOfASecond) {
     EXPECT_NEAR(TimeToSucceed(whirl), 0.7f, kSlack);
     EXPECT_EQ(Hero().BlackBoard.Health, 50 - 3 * 7);
     EXPECT_LT(fighter.Position().z, 1.4f);
+}
+
+// Slow motion speeds the whirl up as 60 frames a second always did, to the last bit: each frame closes
+// Hermite(SpeedSmooth × its scaled delta) of the gap to 2 m/s. 20 and 144 frames a second whirl as fast after
+// the same seconds.
+TEST_F(Specials, TheWhirlGathersSpeedInSlowMotionAsAt60FramesASecond) {
+    HoldTimeScale(0.25f);
+    std::vector<Agent*> fighters;
+    const auto traces = AtRates({60, 20, 144}, [&] {
+        const float x = 6.0f * static_cast<float>(fighters.size());
+        Agent& fighter = *fighters.emplace_back(&Puppet(TwoSwordsMan, {x, 0, 8}));
+        PostInStep<AgentActionAttackWhirl>(
+            fighter, [&](auto& whirl) { whirl.Data = fighter.AnimSet->GetWhirlAttackAnim(); });
+        return Record([&] { return fighter.BlackBoard.Speed; }, 6);
+    });
+    const float perFrame = fighters.front()->BlackBoard.SpeedSmooth * (1.0f / 60 * 0.25f);
+    EXPECT_TRUE(ClosesEachFrame(traces.at(60), 2, Mathfx::Hermite(0.0f, 1.0f, perFrame), 0));
+    EXPECT_GT(traces.at(60).Values.back(), 0.3f);
+    for (const float fps : {20.0f, 144.0f})
+        EXPECT_TRUE(Follows(traces.at(fps), traces.at(60), 0.01f)) << fps << " fps";
 }
 
 TEST_F(Specials, WithoutARecordTheyFail) {

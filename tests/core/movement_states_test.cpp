@@ -88,6 +88,27 @@ TEST_F(Walking, ARunGathersSpeedAtTheSamePaceAtEveryRate) {
     EXPECT_NEAR(speeds[2], speeds[1], 0.02f * speeds[1]);
 }
 
+// Slow motion gathers speed as 60 frames a second always did, to the last bit: each frame closes SpeedSmooth ×
+// its scaled delta of the gap to the top speed. 20 and 144 frames a second run as fast after the same seconds.
+TEST_F(Walking, ARunGathersSpeedInSlowMotionAsAt60FramesASecond) {
+    HoldTimeScale(0.25f);
+    std::vector<Agent*> runners;
+    const auto traces = AtRates({60, 20, 144}, [&] {
+        Agent& enemy =
+            *runners.emplace_back(&Puppet(Peasant, {3.0f * static_cast<float>(runners.size()), 0, 5}, 0));
+        PostInStep<AgentActionGoTo>(enemy, [&](auto& goTo) {
+            goTo.FinalPosition = enemy.Position() + Vector3{0, 0, 20};
+            goTo.Motion = E_MotionType::Run;
+        });
+        return Record([&] { return enemy.BlackBoard.Speed; }, 1);
+    });
+    const BlackBoard& board = runners.front()->BlackBoard;
+    EXPECT_TRUE(ClosesEachFrame(traces.at(60), board.MaxRunSpeed, board.SpeedSmooth * (1.0f / 60 * 0.25f), 0));
+    EXPECT_GT(traces.at(60).Values.back(), 0.5f * board.MaxRunSpeed);
+    for (const float fps : {20.0f, 144.0f})
+        EXPECT_TRUE(Follows(traces.at(fps), traces.at(60), 0.01f)) << fps << " fps";
+}
+
 TEST_F(Walking, ARunSlowsDownBeforeItsGoalAndASprintHardly) {
     Agent& enemy = Puppet(Peasant, {-6, 0, 5}, 0);
     for (const auto& [motion, speed] : {std::pair{E_MotionType::Run, 1.9f}, {E_MotionType::Sprint, 7.3f}}) {
@@ -157,6 +178,31 @@ TEST_F(Walking, ASidestepCirclesTheOpponentAtTheCombatSpeed) {
     EXPECT_LT(enemy.Position().x, -3);
     EXPECT_NEAR(enemy.Position().Length(), 5, 0.3f);
     EXPECT_LT(Angle(enemy.Forward(), -enemy.Position()), 5);
+}
+
+// A fighter who steps at his opponent turns to him first. Slow motion turns him as 60 frames a second always
+// did, each frame closing RotationSmoothInMove × its scaled delta of the angle; 20 and 144 frames a second have
+// as much of it left after the same seconds.
+TEST_F(Walking, ASteppingFighterTurnsInSlowMotionAsAt60FramesASecond) {
+    HoldTimeScale(0.25f);
+    std::vector<Agent*> fighters;
+    const auto traces = AtRates({60, 20, 144}, [&] {
+        const float x = 4.0f * static_cast<float>(fighters.size());
+        Agent& enemy = *fighters.emplace_back(&Puppet(SwordsMan, {x, 0, 5}, 30));
+        Place(Hero(), {x, 0, 0}, 0);
+        PostInStep<AgentActioCombatMove>(enemy, [&](auto& step) {
+            step.Target = &Hero();
+            step.MoveType = E_MoveType::Forward;
+            step.DistanceToMove = 1;
+        });
+        // He stands until no more than 40 degrees are left, so the direction to his opponent holds still.
+        return Record([&] { return Angle(enemy.Forward(), {0, 0, -1}); }, 0.5f);
+    });
+    const float rate = fighters.front()->BlackBoard.RotationSmoothInMove;
+    EXPECT_TRUE(ClosesEachFrame(traces.at(60), 0, rate * (1.0f / 60 * 0.25f), 1e-3f));
+    EXPECT_GT(traces.at(60).Values.back(), 45);
+    for (const float fps : {20.0f, 144.0f})
+        EXPECT_TRUE(Follows(traces.at(fps), traces.at(60), 0.1f)) << fps << " fps";
 }
 
 TEST_F(Walking, AnAdvanceStopsAtItsLeastDistance) {

@@ -4,7 +4,6 @@
 #include "core/agent_actions.h"
 #include "core/mathfx.h"
 #include "core/queue.h"
-#include "platform/clock.h"
 #include "support/engine_test.h"
 
 namespace lanternfall {
@@ -45,24 +44,6 @@ TEST(Mathfx, EasingsClampTheirFactorAndNotTheirInput) {
 TEST(Mathfx, TheNearestPointIsReflectedThroughTheLinesStart) {
     EXPECT_TRUE(IsNear(Mathfx::NearestPoint({}, {1, 0, 0}, {2, 1, 0}), {-2, 0, 0}));
     EXPECT_FLOAT_EQ(Mathfx::DistanceFromPointToVector({}, {1, 0, 0}, {2, 1, 0}), std::sqrt(17.0f));
-}
-
-using Easing = EngineTest;
-
-// At 60 frames a second an easing closes its tuned share of the frame's scaled delta, in slow motion too; at
-// any other rate it closes as much in the same seconds.
-TEST_F(Easing, AnEasingClosesInSecondsWhatItClosesAt60FramesASecond) {
-    constexpr float kRate = 12;
-    for (const auto& [fps, scale] : {std::pair{60.0f, 1.0f}, {60.0f, 0.25f}, {20.0f, 0.25f}, {144.0f, 0.25f}}) {
-        FrameSeconds = 1 / fps;
-        Time::SetScale(scale);
-        RunFrames(1);
-        const float at60 = kRate * Mathfx::kTunedFrame * scale;
-        const float expected = 1 - std::pow(1 - at60, 60 / fps);
-        EXPECT_NEAR(Mathfx::ShareOfGap(kRate * Mathfx::TunedStep(), Time::Delta()), expected, 1e-6f)
-            << fps << " fps at a scale of " << scale;
-    }
-    Time::SetScale(1);
 }
 
 class Pools : public EngineTest {
