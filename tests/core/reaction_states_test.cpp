@@ -91,6 +91,52 @@ TEST_F(Reactions, AFlinchShovesAsFarAtEveryRateAsAt60) {
     }
 }
 
+// Slow motion shoves as 60 frames a second always did, to the last bit: each frame moves at the speed of its
+// end, which falls from 10 m/s to rest over 0.3 s. At 20 and 144 frames a second the body is as far along
+// after the same seconds.
+TEST_F(Reactions, AFlinchShovesInSlowMotionAsAt60FramesASecond) {
+    HoldTimeScale(0.25f);
+    const auto traces = AtRates({60, 20, 144}, [&] {
+        Agent& enemy = Puppet(Peasant, {0, 0, 2}, 0);
+        PostInStep<AgentActionInjury>(enemy, [&](auto& injury) {
+            injury.Attacker = &Hero();
+            injury.Impuls = {0, 0, 1};
+        });
+        Trace trace = Record([&] { return enemy.Position().z; }, 1.5f);
+        Mission::Instance->ReturnHuman(enemy.Object());
+        return trace;
+    });
+    // The first step comes with the frame in which the blow lands; 90 frames are the shove's 72 and a rest.
+    constexpr float kFrame = 1.0f / 60 * 0.25f;
+    Trace perFrame{{0}, {2}};
+    for (float time = kFrame; perFrame.Times.size() <= 90; time += kFrame) {
+        perFrame.Times.push_back(time);
+        perFrame.Values.push_back(perFrame.Values.back() + Lerp(10.0f, 0.0f, time / 0.3f) * kFrame);
+    }
+    EXPECT_TRUE(Follows(traces.at(60), perFrame, 0));
+    for (const float fps : {20.0f, 144.0f})
+        EXPECT_TRUE(Follows(traces.at(fps), traces.at(60), 1e-3f)) << fps << " fps";
+}
+
+// A blow that lands during a flinch shoves afresh, on the beat of one that lands on a man at rest: at 20 or 144
+// frames a second its shove is neither put off to the next frame nor begun early.
+TEST_F(Reactions, ABlowDuringAFlinchShovesOnTheBeatOfAFirstBlow) {
+    for (const float fps : {20.0f, 144.0f}) {
+        FrameSeconds = 1 / fps;
+        Agent& rested = Puppet(Peasant, {0, 0, 2}, 0);
+        Agent& flinching = Puppet(Peasant, {4, 0, 2}, 0);
+        Struck<AgentActionInjury>(flinching, {0, 0, 1});
+        RunSeconds(0.25f);
+        Struck<AgentActionInjury>(rested, {1, 0, 0});
+        Struck<AgentActionInjury>(flinching, {1, 0, 0});
+        const Trace lead = Record([&] { return flinching.Position().x - 4 - rested.Position().x; }, 0.4f);
+        EXPECT_THAT(lead.Values, ::testing::Each(::testing::FloatNear(0, 1e-4f))) << fps << " fps";
+        EXPECT_NEAR(rested.Position().x, 10 * 8.5f / 60, 0.03f) << fps << " fps";
+        Mission::Instance->ReturnHuman(rested.Object());
+        Mission::Instance->ReturnHuman(flinching.Object());
+    }
+}
+
 TEST_F(Reactions, OrochiFlinchesThreeTimesInARowAndNoMore) {
     Agent& orochi = Puppet(BossOrochi);
     for (int round = 0; round < 2; ++round) {
