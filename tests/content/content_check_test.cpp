@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <span>
 
 #include "content/content.h"
@@ -27,6 +29,22 @@ public:
     /// Replaces the first `before` of the file with `after`, or removes the file for a null `after`, and
     /// installs the copy; puts the file back afterwards.
     void InstallDamaged(const std::string& file, const std::string& before, const char* after) {
+        InstallChanged(file, [&](const std::string& path, const std::string& original) {
+            if (!after) {
+                fs::remove(path);
+                return;
+            }
+            std::string text = original;
+            const std::size_t at = text.find(before);
+            ASSERT_NE(at, std::string::npos) << before << " is not in " << file;
+            copy_->Write("assets/" + file, text.replace(at, before.size(), after));
+        });
+    }
+
+    /// Lets `change` do what it will with the file, given its full path and its text, and installs the copy;
+    /// puts the file back afterwards.
+    void InstallChanged(const std::string& file,
+                        const std::function<void(const std::string& path, const std::string& text)>& change) {
         const std::string path = "assets/" + file;
         const std::string original = copy_->Read(path);
         const struct Mend {
@@ -34,14 +52,7 @@ public:
             const std::string& Text;
             ~Mend() { copy_->Write(Path, Text); }
         } mend{path, original};
-        if (after) {
-            std::string text = original;
-            const std::size_t at = text.find(before);
-            ASSERT_NE(at, std::string::npos) << before << " is not in " << file;
-            copy_->Write(path, text.replace(at, before.size(), after));
-        } else {
-            fs::remove(copy_->Path(path));
-        }
+        change(copy_->Path(path), original);
         Restart();
         InstallContent(copy_->Path("assets"));
     }
@@ -237,6 +248,27 @@ TEST_F(ContentCheckTest, AValueThatWouldFailInPlayIsRefusedAtTheStart) {
          "a list of three numbers"},
     };
     ExpectEachRefused(cases);
+}
+
+// Each file is read to its end, whatever bytes it holds.
+TEST_F(ContentCheckTest, AFileIsReadToItsEnd) {
+    const auto append = [](std::string_view tail) {
+        return [tail](const std::string& path, const std::string&) {
+            std::ofstream(path, std::ios::binary | std::ios::app) << tail;
+        };
+    };
+    const struct {
+        const char* File;
+        std::function<void(const std::string&, const std::string&)> Change;
+        const char* Expected;
+    } cases[] = {
+        {"levels/level0.json", append(std::string_view("\0 {{{ not json", 14)),
+         "levels/level0.json: line 63, column 1: expected JSON text, not a NUL byte"},
+    };
+    for (const auto& [file, change, expected] : cases) {
+        EXPECT_THAT([&] { InstallChanged(file, change); }, ThrowsMessage<DataError>(HasSubstr(expected)))
+            << file;
+    }
 }
 
 }  // namespace
