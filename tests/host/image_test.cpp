@@ -4,7 +4,7 @@
 
 #include <stb/stb_image_write.h>
 
-#include "host/read_file.h"
+#include "platform/asset_files.h"
 #include "platform/graphics/material.h"
 #include "support/engine_test.h"
 
@@ -28,7 +28,7 @@ protected:
     /// The bytes of a PNG file of that size.
     std::string Png(int width, int height) {
         Image::Filled(width, height, Color::White()).SavePng(folder_.Path("made.png"));
-        const std::vector<std::uint8_t> bytes = ReadFile(folder_.Path("made.png"));
+        const std::vector<std::uint8_t> bytes = ReadAsset(folder_.Path("made.png"), AssetKind::Picture).Bytes;
         return {bytes.begin(), bytes.end()};
     }
     /// One pixel, whose pixel data inflates to 16 MiB in a file of 16 kB.
@@ -65,7 +65,7 @@ TEST_F(ImageTest, ReadsOnlyPlainPngFilesOfASizeThatEveryPhoneHolds) {
 
     const std::uint32_t pixel = 0xffffffff;
     stbi_write_bmp(folder_.Path("other.bmp").c_str(), 1, 1, 4, &pixel);
-    const std::vector<std::uint8_t> other = ReadFile(folder_.Path("other.bmp"));
+    const std::vector<std::uint8_t> other = ReadAsset(folder_.Path("other.bmp"), AssetKind::Picture).Bytes;
     EXPECT_FALSE(Load({other.begin(), other.end()})) << "another format";
 }
 
@@ -100,6 +100,16 @@ TEST_F(ImageTest, RefusesChunksThatRunPastTheEndOfTheFileAndSaysWhere) {
         EXPECT_EQ(CountLogged(logged), 1) << damage;
         Logged.clear();
     }
+}
+
+// An ancillary chunk of 2 GiB is a whole chunk of a whole file, which would be read into memory.
+TEST_F(ImageTest, RefusesAFileLargerThanAnyPictureBeforeItReadsIt) {
+    constexpr std::size_t kAfterHeader = 8 + 25;
+    const std::string png = Png(3, 2);
+    WriteWithHole(folder_.Path("big.png"), png.substr(0, kAfterHeader) + std::string("\x80\0\0\0zzTx", 8),
+                  std::uintmax_t{1} << 31, std::string(4, '\0') + png.substr(kAfterHeader));
+    EXPECT_FALSE(Image::LoadPng(folder_.Path("big.png")));
+    EXPECT_EQ(CountLogged("big.png: size: expected at most 8388608 bytes for a picture"), 1);
 }
 
 }  // namespace

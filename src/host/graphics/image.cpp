@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "host/read_file.h"
+#include "platform/asset_files.h"
 #include "platform/graphics/png_check.h"
 #include "platform/log.h"
 
@@ -33,8 +33,9 @@ std::string InflationFault(const std::vector<std::uint8_t>& file) {
 }  // namespace
 
 std::optional<Image> Image::LoadPng(const std::string& path) {
-    const std::vector<std::uint8_t> file = ReadFile(path);
-    std::string fault = PngFault(file);
+    const AssetBytes read = ReadAsset(path, AssetKind::Picture);
+    const std::vector<std::uint8_t>& file = read.Bytes;
+    std::string fault = read.Fault.empty() ? PngFault(file) : read.Fault;
     if (fault.empty()) fault = InflationFault(file);
     if (!fault.empty()) {
         Log::Error(path + ": " + fault);
