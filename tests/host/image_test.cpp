@@ -23,6 +23,17 @@ std::string Chunk(std::string_view type, const std::string& data) {
     return chunk.append(type).append(data).append(4, '\0');
 }
 
+/// The picture with the size and bit depth in its header changed; the decoder takes no check sum.
+std::string WithHeader(std::string png, std::uint32_t width, std::uint32_t height, int depth) {
+    constexpr std::size_t kSize = 16;
+    for (int i = 0; i < 4; ++i) {
+        png[kSize + i] = static_cast<char>(width >> (24 - 8 * i));
+        png[kSize + 4 + i] = static_cast<char>(height >> (24 - 8 * i));
+    }
+    png[kSize + 8] = static_cast<char>(depth);
+    return png;
+}
+
 class ImageTest : public EngineTest {
 protected:
     /// The bytes of a PNG file of that size.
@@ -93,7 +104,12 @@ TEST_F(ImageTest, RefusesChunksThatRunPastTheEndOfTheFileAndSaysWhere) {
         // The decoder stops at the first closing chunk, and so must whatever reads the chunks after it.
         {"a closing chunk before a chunk longer than the file",
          Png(3, 2).substr(0, kPixelData) + Chunk("IEND", "") + std::string("\0\x7f\xff\xffIDAT\0\0\0\0", 12),
-         "test.png: pixel data: expected what inflates to the 26 bytes"},
+         "test.png: pixel data: expected at least 1 bytes, to inflate to the 26 bytes"},
+        // The decoder would reserve 2 GiB, and then 128 MiB for rows that the data could never fill.
+        {"a bit depth that no picture has", WithHeader(Png(3, 2), 4096, 4096, 255),
+         "test.png: header: expected a bit depth of 8 or 16 for colour type 6, not 255"},
+        {"a header that the data cannot fill", WithHeader(Png(3, 2), 4096, 4096, 16),
+         "test.png: pixel data: expected at least 130060 bytes"},
     };
     for (const auto& [damage, bytes, logged] : cases) {
         EXPECT_FALSE(Load(bytes)) << damage;
