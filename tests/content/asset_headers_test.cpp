@@ -62,7 +62,7 @@ TEST_F(AssetHeadersTest, RefusesPicturesAndSoundsBeyondWhatTheHostHolds) {
     Folder.Write("pictures/empty.png", Png(16, 0));
     Folder.Write("pictures/largest.png", Png(Texture::kLargestSide, Texture::kLargestSide));
     EXPECT_THAT([] { Assets::Picture("wide"); },
-                ThrowsMessage<DataError>(HasSubstr("wide.png: header: expected a size from 1 to 4096")));
+                ThrowsMessage<DataError>(HasSubstr("wide.png: header: expected a size from 1 to 2048")));
     EXPECT_THAT([] { Assets::Picture("empty"); }, ThrowsMessage<DataError>(HasSubstr("empty.png: header")));
     EXPECT_EQ(Assets::Picture("largest")->Width, Texture::kLargestSide);
 
@@ -133,7 +133,7 @@ TEST_F(AssetHeadersTest, RefusesAPictureOfAHeaderThatNoPictureHasOrThatItsDataCa
         {"woven", PngStart(16, 16, 8, 6, 2) + end,
          "woven.png: header: expected interlace method 0 or 1, not 2"},
         {"thin", PngStart(kSide, kSide, 16) + Chunk("IDAT", std::string(1000, 'x')) + Chunk("IEND", ""),
-         "thin.png: pixel data: expected at least 130060 bytes, to inflate to the 134221824 bytes of the "
+         "thin.png: pixel data: expected at least 32516 bytes, to inflate to the 33556480 bytes of the "
          "picture's rows, not 1000"},
         {"colourless", PngStart(16, 16, 8, 3) + end,
          "colourless.png: chunk IDAT at byte 33: expected the palette"},

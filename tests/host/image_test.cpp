@@ -109,11 +109,13 @@ TEST_F(ImageTest, RefusesChunksThatRunPastTheEndOfTheFileAndSaysWhere) {
         {"a closing chunk before a chunk longer than the file",
          Png(3, 2).substr(0, kPixelData) + Chunk("IEND", "") + std::string("\0\x7f\xff\xffIDAT\0\0\0\0", 12),
          "test.png: pixel data: expected at least 1 bytes, to inflate to the 26 bytes"},
-        // The decoder would reserve 2 GiB, and then 128 MiB for rows that the data could never fill.
-        {"a bit depth that no picture has", WithHeader(Png(3, 2), 4096, 4096, 255),
+        // The decoder would lay out rows of gigabytes, and then 32 MiB of rows that the data could never fill.
+        {"a bit depth that no picture has",
+         WithHeader(Png(3, 2), Texture::kLargestSide, Texture::kLargestSide, 255),
          "test.png: header: expected a bit depth of 8 or 16 for colour type 6, not 255"},
-        {"a header that the data cannot fill", WithHeader(Png(3, 2), 4096, 4096, 16),
-         "test.png: pixel data: expected at least 130060 bytes"},
+        {"a header that the data cannot fill",
+         WithHeader(Png(3, 2), Texture::kLargestSide, Texture::kLargestSide, 16),
+         "test.png: pixel data: expected at least 32516 bytes"},
     };
     for (const auto& [damage, bytes, logged] : cases) {
         EXPECT_FALSE(Load(bytes)) << damage;
