@@ -29,8 +29,8 @@ PackedColor Rgba(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a)
     return color;
 }
 
-/// Of the three neighbours, the nearest to left + up - upLeft; a tie goes to left, then to up. Written without
-/// branches, for the data gives the compiler no pattern to predict.
+/// Of the three neighbours, the nearest to left + up - upLeft; a tie goes to left, then to up. Written as
+/// choices of values rather than branches, for pixels follow no pattern that a branch could be predicted by.
 int Paeth(int left, int up, int upLeft) {
     const int toLeft = std::abs(up - upLeft);
     const int toUp = std::abs(left - upLeft);
