@@ -5,7 +5,7 @@ target_include_directories(fuzz_support PUBLIC fuzz)
 # The host's readers of pictures, sounds and fonts, and the decoders that they call. These are compiled here
 # rather than taken from the system, so that the fuzzers see inside the decoders too.
 add_library(file_readers STATIC src/host/graphics/image.cpp src/host/graphics/typeface.cpp
-    src/host/graphics/font_check.cpp src/host/sound/ogg_reader.cpp src/host/sound/vorbis_headers.cpp src/host/read_file.cpp src/host/web/stb.cpp)
+    src/host/graphics/font_check.cpp src/host/sound/ogg_reader.cpp src/host/sound/vorbis_headers.cpp src/host/web/stb.cpp)
 target_include_directories(file_readers PUBLIC src)
 target_link_libraries(file_readers PUBLIC platform)
 

@@ -65,8 +65,8 @@ fuzz() {
     [[ -s dictionaries/$name.dict ]] && dictionary=(-dict="dictionaries/$name.dict")
     # A decoder that takes a damaged file at its word reserves what it declares and fails before it touches that
     # memory, so only a limit on one reserve shows it. This one lies well under the 2 GiB that one chunk of a
-    # picture can declare, and over the 256 MiB that the decoder takes at once for an honest picture of 4096
-    # pixels a side, interlaced, in 16-bit colour and alpha.
+    # picture can declare, and over the 32 MiB of rows that the decoder takes at once for an honest picture of
+    # 2048 pixels a side, interlaced, in 16-bit colour and alpha.
     [[ $name == png || $name == ogg || $name == font ]] && limits+=(-malloc_limit_mb=512)
     # Each fuzzer runs in a working folder of its own, where its asset overlay is made and left if it crashes.
     TMPDIR=$PWD/tmp "./fuzz-$name" "corpus/$name" "${dictionary[@]}" -max_total_time="$seconds" -timeout=30 \

@@ -168,6 +168,7 @@ void CheckScenes(const PropSources& sources, const ReadCharacters& cast) {
 
 void CheckMedia() {
     for (const std::string& name : Assets::List("pictures", ".png")) Assets::Picture(name);
+    for (const std::string& name : Assets::List("fonts", ".ttf")) Assets::Typeface(name);
     for (const char* folder : {"sounds", "music"}) {
         const std::string prefix = folder == std::string_view("sounds") ? "Sounds/" : "Music/";
         for (const std::string& name : Assets::List(folder, ".ogg")) Resources::Load<AudioClip>(prefix + name);

@@ -2,8 +2,8 @@
 
 namespace lanternfall {
 
-/// Reads the header of every picture, sound and piece of music, as its first load will. Throws `DataError` for
-/// the first that the host would refuse.
+/// Reads the header of every picture, sound and piece of music, and the size of every font, as its first load
+/// will. Throws `DataError` for the first that the host would refuse.
 void CheckMedia();
 
 /// Resolves every name beyond the cast's that code or the data will ask for once the game runs (music, sounds,

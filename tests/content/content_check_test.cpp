@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <set>
 #include <span>
 
@@ -31,6 +33,22 @@ public:
     /// Replaces the first `before` of the file with `after`, or removes the file for a null `after`, and
     /// installs the copy; puts the file back afterwards.
     void InstallDamaged(const std::string& file, const std::string& before, const char* after) {
+        InstallChanged(file, [&](const std::string& path, const std::string& original) {
+            if (!after) {
+                fs::remove(path);
+                return;
+            }
+            std::string text = original;
+            const std::size_t at = text.find(before);
+            ASSERT_NE(at, std::string::npos) << before << " is not in " << file;
+            copy_->Write("assets/" + file, text.replace(at, before.size(), after));
+        });
+    }
+
+    /// Lets `change` do what it will with the file, given its full path and its text, and installs the copy;
+    /// puts the file back afterwards.
+    void InstallChanged(const std::string& file,
+                        const std::function<void(const std::string& path, const std::string& text)>& change) {
         const std::string path = "assets/" + file;
         const std::string original = copy_->Read(path);
         const struct Mend {
@@ -38,14 +56,7 @@ public:
             const std::string& Text;
             ~Mend() { copy_->Write(Path, Text); }
         } mend{path, original};
-        if (after) {
-            std::string text = original;
-            const std::size_t at = text.find(before);
-            ASSERT_NE(at, std::string::npos) << before << " is not in " << file;
-            copy_->Write(path, text.replace(at, before.size(), after));
-        } else {
-            fs::remove(copy_->Path(path));
-        }
+        change(copy_->Path(path), original);
         Restart();
         InstallContent(copy_->Path("assets"));
     }
@@ -327,6 +338,46 @@ TEST_F(ContentCheckTest, AValueThatWouldFailInPlayIsRefusedAtTheStart) {
          "a list of three numbers"},
     };
     ExpectEachRefused(cases);
+}
+
+// Each file is read to its end, whatever bytes it holds, and none is read whose size its kind cannot have: each
+// of the files of 2 GiB would have been read whole into memory, and the picture and the sound found whole.
+TEST_F(ContentCheckTest, AFileIsReadToItsEndAndHeldToTheSizeOfItsKind) {
+    constexpr std::uintmax_t kHole = std::uintmax_t{1} << 31;
+    const auto append = [](std::string_view tail) {
+        return [tail](const std::string& path, const std::string&) {
+            std::ofstream(path, std::ios::binary | std::ios::app) << tail;
+        };
+    };
+    const auto grown = [](const std::string& path, const std::string& text) {
+        WriteWithHole(path, text, kHole);
+    };
+    // An ancillary chunk after the header; the reader takes no check sum.
+    const auto bigChunk = [](const std::string& path, const std::string& text) {
+        constexpr std::size_t kAfterHeader = 33;
+        WriteWithHole(path, text.substr(0, kAfterHeader) + std::string("\x80\0\0\0zzTx", 8), kHole,
+                      std::string(4, '\0') + text.substr(kAfterHeader));
+    };
+    const auto holeBeforeLastPage = [](const std::string& path, const std::string& text) {
+        const std::size_t last = text.rfind("OggS");
+        WriteWithHole(path, text.substr(0, last), kHole, text.substr(last));
+    };
+    const struct {
+        const char* File;
+        std::function<void(const std::string&, const std::string&)> Change;
+        const char* Expected;
+    } cases[] = {
+        {"levels/level0.json", append(std::string_view("\0 {{{ not json", 14)),
+         "levels/level0.json: line 63, column 1: expected JSON text, not a NUL byte"},
+        {"levels/level0.json", grown, "levels/level0.json: size: expected at most 1048576 bytes"},
+        {"fonts/title.ttf", grown, "fonts/title.ttf: size: expected at most"},
+        {"pictures/coin.png", bigChunk, "pictures/coin.png: size: expected at most"},
+        {"sounds/bell.ogg", holeBeforeLastPage, "sounds/bell.ogg: size: expected at most"},
+    };
+    for (const auto& [file, change, expected] : cases) {
+        EXPECT_THAT([&] { InstallChanged(file, change); }, ThrowsMessage<DataError>(HasSubstr(expected)))
+            << file;
+    }
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <map>
 
 #include "host/graphics/typeface.h"
-#include "host/read_file.h"
+#include "platform/asset_files.h"
 #include "platform/ui/font.h"
 #include "support/engine_test.h"
 
@@ -108,7 +108,9 @@ private:
 
 TEST_F(FontCheckTest, TakesTheBakedFontsAndASmallWholeOne) {
     for (const char* name : {"text", "title", "chinese"}) {
-        EXPECT_TRUE(IsWholeTrueTypeFont(ReadFile(std::string("assets/fonts/") + name + ".ttf"))) << name;
+        EXPECT_TRUE(
+            IsWholeTrueTypeFont(ReadAsset(std::string("assets/fonts/") + name + ".ttf", AssetKind::Font).Bytes))
+            << name;
     }
     const Typeface::Bitmap square = DrawA(TestFont()).Bitmap;
     EXPECT_EQ(square.Image.Width, 50);
@@ -185,6 +187,15 @@ TEST_F(FontCheckTest, DrawsWhatAFileMisstates) {
     EXPECT_TRUE(IsWholeTrueTypeFont(AsBytes(unknownGlyph.Bytes())));
     EXPECT_EQ(DrawA(unknownGlyph).Glyph, 0) << "a character mapped to a glyph that the font lacks";
     EXPECT_TRUE(Problems().empty());
+}
+
+TEST_F(FontCheckTest, RefusesAFileLargerThanAnyFontBeforeItReadsIt) {
+    const TemporaryFolder folder;
+    Font big;
+    big.File = folder.Path("big.ttf");
+    WriteWithHole(big.File, TestFont().Bytes(), std::uintmax_t{1} << 31);
+    EXPECT_EQ(Typeface(big).Find(U'A').Index, 0);
+    EXPECT_EQ(CountLogged("big.ttf: size: expected at most 8388608 bytes for a font"), 1);
 }
 
 }  // namespace

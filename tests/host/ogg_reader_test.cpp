@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <functional>
 
-#include "host/read_file.h"
 #include "host/sound/vorbis_headers.h"
+#include "platform/asset_files.h"
 #include "support/engine_test.h"
 
 namespace lanternfall {
@@ -19,7 +19,7 @@ protected:
         const std::string command =
             "sox -n -r 44100 -c 1 -C 8 " + folder_.Path("tone.ogg") + " synth 1 sine 100 vol 0.5";
         EXPECT_EQ(std::system(command.c_str()), 0);
-        const std::vector<std::uint8_t> bytes = ReadFile(folder_.Path("tone.ogg"));
+        const std::vector<std::uint8_t> bytes = ReadAsset(folder_.Path("tone.ogg"), AssetKind::Sound).Bytes;
         Tone.assign(bytes.begin(), bytes.end());
     }
 
@@ -41,6 +41,8 @@ protected:
         for (int i = 3; i >= 0; --i) value = value << 8 | static_cast<unsigned char>(Tone[at + i]);
         return value;
     }
+
+    std::string Path(std::string_view name) const { return folder_.Path(name); }
 
     std::string Tone;
 
@@ -144,7 +146,7 @@ TEST_F(OggReaderTest, RefusesCodebooksOfMoreValuesThanTheDecoderCounts) {
     EXPECT_THAT(ReadAll(WithCodebook(Tone, List(49152))), ::testing::IsEmpty());
     for (const char* folder : {"assets/sounds", "assets/music"}) {
         for (const auto& file : std::filesystem::directory_iterator(folder)) {
-            EXPECT_TRUE(HeadersAreSafe(ReadFile(file.path()))) << file.path();
+            EXPECT_TRUE(HeadersAreSafe(ReadAsset(file.path(), AssetKind::Sound).Bytes)) << file.path();
         }
     }
 }
@@ -159,6 +161,14 @@ TEST_F(OggReaderTest, LeavesNothingBehindOfASetupThatTheDecoderRefuses) {
     EXPECT_TRUE(HeadersAreSafe({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}));
     EXPECT_THAT(ReadAll(bytes), ::testing::IsEmpty());
     EXPECT_EQ(CountLogged("expected Ogg Vorbis sound"), 1);
+}
+
+// The header and the last page are whole, and the pages between them would be read into memory.
+TEST_F(OggReaderTest, RefusesAFileLargerThanAnySoundBeforeItReadsIt) {
+    const std::size_t last = Tone.rfind("OggS");
+    WriteWithHole(Path("big.ogg"), Tone.substr(0, last), std::uintmax_t{1} << 31, Tone.substr(last));
+    EXPECT_THAT(OggReader(Path("big.ogg")).Read(1, false), ::testing::IsEmpty());
+    EXPECT_EQ(CountLogged("big.ogg: size: expected at most 16777216 bytes for a sound"), 1);
 }
 
 }  // namespace

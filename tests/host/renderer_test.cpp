@@ -194,7 +194,7 @@ TEST_F(RendererTest, DrawsSmallPicturesInOneCallAndKeepsThemApart) {
 }
 
 TEST_F(RendererTest, ShrinksPicturesWithoutSparkle) {
-    for (const int side : {64, 4096}) {
+    for (const int side : {64, Texture::kLargestSide}) {
         const Ref<Texture> stripes = Row(std::vector<PackedColor>(side * 64, Color::Black()));
         stripes->Width = side;
         stripes->Height = 64;

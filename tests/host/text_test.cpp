@@ -5,7 +5,7 @@
 #include "content/data/assets.h"
 #include "host/graphics/text_layout.h"
 #include "host/offscreen/offscreen.h"
-#include "host/read_file.h"
+#include "platform/asset_files.h"
 #include "support/engine_test.h"
 
 namespace lanternfall {
@@ -79,7 +79,7 @@ TEST_F(TextTest, SurvivesMalformedTextAndACutFont) {
     EXPECT_THAT(Set("\x80g\xc3\xa9\xe4g\xf0\x9f", 1000), ElementsAre(U"?gé?g?"));
 
     const TemporaryFolder folder;
-    const std::vector<std::uint8_t> whole = ReadFile(Style.Font->File);
+    const std::vector<std::uint8_t> whole = ReadAsset(Style.Font->File, AssetKind::Font).Bytes;
     folder.Write("cut.ttf", std::string(whole.begin(), whole.begin() + whole.size() / 2));
     const auto font = std::make_shared<Font>();
     font->File = folder.Path("cut.ttf");

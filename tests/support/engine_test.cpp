@@ -139,6 +139,17 @@ float Trace::At(float time) const {
            << "it is (" << actual.x << ", " << actual.y << ", " << actual.z << ")";
 }
 
+void WriteWithHole(const std::string& path, std::string_view head, std::uintmax_t gap, std::string_view tail) {
+    {
+        std::ofstream file(path, std::ios::binary | std::ios::trunc);
+        file << head;
+        file.seekp(static_cast<std::streamoff>(head.size() + gap));
+        file << tail;
+    }
+    // Seeking alone leaves no hole at the end.
+    std::filesystem::resize_file(path, head.size() + gap + tail.size());
+}
+
 TemporaryFolder::TemporaryFolder() : path_(std::filesystem::temp_directory_path() / "lanternfall-XXXXXX") {
     if (!mkdtemp(path_.data())) throw std::runtime_error("cannot create " + path_);
 }

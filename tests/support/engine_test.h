@@ -74,6 +74,11 @@ private:
 /// For `EXPECT_TRUE`.
 ::testing::AssertionResult IsNear(Vector3 actual, Vector3 expected, float tolerance = 1e-3f);
 
+/// Writes `head`, then `gap` bytes of zeros that take no room on disk, then `tail`: a file of gigabytes in a
+/// moment.
+void WriteWithHole(const std::string& path, std::string_view head, std::uintmax_t gap,
+                   std::string_view tail = {});
+
 /// A new empty folder that is removed with this object.
 class TemporaryFolder {
 public:

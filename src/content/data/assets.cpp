@@ -1,8 +1,8 @@
 #include "content/data/assets.h"
 
 #include <filesystem>
-#include <fstream>
 
+#include "platform/asset_files.h"
 #include "platform/graphics/png_check.h"
 #include "platform/log.h"
 #include "platform/ui/immediate_gui.h"
@@ -23,16 +23,13 @@ bool StaysInside(std::string_view path) {
     return !path.starts_with('/') && path.find("..") == std::string_view::npos;
 }
 
-/// Up to `count` bytes from the file's start or, with `fromEnd`, its end.
-std::string ReadBytes(std::string_view path, std::size_t count = std::string::npos, bool fromEnd = false) {
+/// Up to `count` bytes from the file's start or, with `fromEnd`, its end, of a file that its kind can hold.
+std::string ReadBytes(std::string_view path, AssetKind kind, std::size_t count = std::string::npos,
+                      bool fromEnd = false) {
     if (!Assets::Exists(path)) throw DataError(std::string(path) + ": expected this file in " + Folder());
-    std::ifstream file(FullPath(path), std::ios::binary | std::ios::ate);
-    if (!file) throw DataError(std::string(path) + ": expected a readable file");
-    const auto size = static_cast<std::size_t>(file.tellg());
-    std::string bytes(std::min(count, size), '\0');
-    file.seekg(static_cast<std::streamoff>(fromEnd ? size - bytes.size() : 0));
-    file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    return bytes;
+    const AssetBytes read = ReadAsset(FullPath(path), kind, count, fromEnd);
+    if (!read.Fault.empty()) throw DataError(std::string(path) + ": " + read.Fault);
+    return {read.Bytes.begin(), read.Bytes.end()};
 }
 
 std::uint32_t LittleEndian(std::string bytes) {
@@ -46,7 +43,7 @@ std::uint32_t BigEndian(const std::string& bytes) { return LittleEndian({bytes.r
 
 // Checked as the host checks it before it decodes it, so that a damaged picture stops the game at its start.
 Ref<Resource> LoadPicture(const std::string& path) {
-    const std::string file = ReadBytes(path);
+    const std::string file = ReadBytes(path, AssetKind::Picture);
     const std::string fault = PngFault({reinterpret_cast<const std::uint8_t*>(file.data()), file.size()});
     if (!fault.empty()) throw DataError(path + ": " + fault);
     const auto texture = std::make_shared<Texture>();
@@ -59,8 +56,8 @@ Ref<Resource> LoadPicture(const std::string& path) {
 // The first page of an Ogg Vorbis file gives the sample rate, and the last one the number of samples.
 Ref<Resource> LoadSound(const std::string& path) {
     constexpr std::size_t kLargestPage = 65307;
-    const std::string head = ReadBytes(path, 44);
-    const std::string tail = ReadBytes(path, kLargestPage, true);
+    const std::string head = ReadBytes(path, AssetKind::Sound, 44);
+    const std::string tail = ReadBytes(path, AssetKind::Sound, kLargestPage, true);
     const std::size_t lastPage = tail.rfind(std::string_view("OggS\0", 5));
     const std::uint32_t rate =
         head.size() == 44 && head.substr(29, 6) == "vorbis" ? LittleEndian(head.substr(40)) : 0;
@@ -76,7 +73,9 @@ Ref<Resource> LoadSound(const std::string& path) {
     return clip;
 }
 
+// The host reads a font whole, and keeps it.
 Ref<Resource> LoadFont(const std::string& path) {
+    ReadBytes(path, AssetKind::Font, 0);
     const auto font = std::make_shared<Font>();
     font->File = FullPath(path);
     const std::string_view chinese = "fonts/chinese.ttf";
@@ -111,7 +110,9 @@ bool Assets::Exists(std::string_view path) {
     return StaysInside(path) && fs::is_regular_file(FullPath(path), error);
 }
 
-DataNode Assets::Read(std::string_view path) { return DataNode::Parse(ReadBytes(path), std::string(path)); }
+DataNode Assets::Read(std::string_view path) {
+    return DataNode::Parse(ReadBytes(path, AssetKind::Data), std::string(path));
+}
 
 std::vector<std::string> Assets::List(std::string_view folder, std::string_view ending) {
     std::vector<std::string> names;

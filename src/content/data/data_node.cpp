@@ -128,8 +128,20 @@ bool FindPath(const Json& node, const void* target, std::string& path) {
     return false;
 }
 
+/// Where a byte lies, as the parser's errors say it.
+std::string LineAndColumn(std::string_view text, std::size_t at) {
+    const std::size_t lineStart = text.rfind('\n', at);
+    const std::size_t column = at - (lineStart == std::string_view::npos ? 0 : lineStart + 1) + 1;
+    const auto line = std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n') + 1;
+    return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
 /// Comments are allowed.
 void Read(std::string_view text, Reader& reader, const std::string& file) {
+    // The parser takes a NUL byte for the end of its text, as in a string of C, so that whatever followed one
+    // would pass unread. No JSON text holds one outside a quote, nor a quote one unescaped.
+    if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos)
+        throw DataError(file + ": " + LineAndColumn(text, nul) + ": expected JSON text, not a NUL byte");
     try {
         Json::sax_parse(text, &reader, nlohmann::json::input_format_t::json, true, true);
     } catch (const Json::exception& error) {

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "host/graphics/font_check.h"
-#include "host/read_file.h"
+#include "platform/asset_files.h"
 #include "platform/log.h"
 #include "platform/ui/font.h"
 
@@ -31,8 +31,12 @@ Box Extent(std::span<const stbtt_vertex> outline) {
 
 }  // namespace
 
-Typeface::Typeface(const Font& font) : file_(ReadFile(font.File)) {
-    if (IsWholeTrueTypeFont(file_) && stbtt_InitFont(&info_, file_.data(), 0)) {
+Typeface::Typeface(const Font& font) {
+    AssetBytes read = ReadAsset(font.File, AssetKind::Font);
+    file_ = std::move(read.Bytes);
+    if (!read.Fault.empty()) {
+        Log::Error(font.File + ": " + read.Fault);
+    } else if (IsWholeTrueTypeFont(file_) && stbtt_InitFont(&info_, file_.data(), 0)) {
         emsPerUnit_ = stbtt_ScaleForMappingEmToPixels(&info_, 1);
     } else {
         Log::Error(font.File + ": expected a whole TrueType font");

@@ -7,8 +7,8 @@
 #include <cmath>
 #include <utility>
 
-#include "host/read_file.h"
 #include "host/sound/vorbis_headers.h"
+#include "platform/asset_files.h"
 #include "platform/audio/sound_commands.h"
 #include "platform/log.h"
 
@@ -27,7 +27,13 @@ short ToShort(float sample) {
 
 }  // namespace
 
-OggReader::OggReader(const std::string& path) : file_(ReadFile(path)), memory_(kDecoderMemory) {
+OggReader::OggReader(const std::string& path) : memory_(kDecoderMemory) {
+    AssetBytes read = ReadAsset(path, AssetKind::Sound);
+    if (!read.Fault.empty()) {
+        Log::Error(path + ": " + read.Fault);
+        return;
+    }
+    file_ = std::move(read.Bytes);
     int error = 0;
     const stb_vorbis_alloc memory{memory_.data(), kDecoderMemory};
     if (HeadersAreSafe(file_))

@@ -8,9 +8,9 @@ namespace lanternfall {
 /// A picture. Only the host reads its pixels, so a run without a display never decodes one.
 class Texture : public Resource {
 public:
-    /// A picture file of a larger side is refused: every phone's graphics can hold this, and a damaged header
-    /// cannot make the decoder ask for gigabytes.
-    static constexpr int kLargestSide = 4096;
+    /// A picture file of a larger side is refused: the graphics of every phone that runs OpenGL ES 3 hold this,
+    /// twice the game's largest, and the host decodes even the deepest picture of this size in under 50 MB.
+    static constexpr int kLargestSide = 2048;
 
     int Width = 0;
     int Height = 0;
