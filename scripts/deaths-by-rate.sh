@@ -16,8 +16,9 @@ for rate in $RATES; do
         for chapter in $CHAPTERS; do echo "$rate $seed $chapter"; done
     done
 done | xargs -P "${JOBS:-4}" -L 1 bash -c '
+    # A chapter in which the bot dies a dozen times, as he can in the last one on a bad seed, runs past the usual limit.
     summary=$(build/release/lanternfall-sim --player bot --difficulty normal --fps "$0" --seed "$1" --chapter "$2" \
-        2>/dev/null | tail -n 1) || true
+        --seconds 1800 2>/dev/null | tail -n 1) || true
     echo "$0 $2 $1 $summary"' |
     awk -v rates="$RATES" -v chapters="$CHAPTERS" '
         function field(name,    value) {
