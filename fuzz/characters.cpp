@@ -1,5 +1,6 @@
-// Any bytes as a character's file: refused with a `DataError`, or a character with its mesh, skeleton and
-// clips, from which a fighter's template is made. Fighters play only in a level, which fuzz-level_build builds.
+// Any bytes as a character's file: refused with a `DataError` by the reader that the start-up check runs on it,
+// or a character with its mesh, skeleton and clips, from which a fighter's template is made. Fighters play only
+// in a level, which fuzz-level_build builds.
 #include "content/cast/character.h"
 #include "content/cast/fighters.h"
 #include "support/harness.h"
@@ -8,6 +9,10 @@
 extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size) {
     using namespace lanternfall;
     static const fuzz::AssetOverlay assets("characters/fuzzed.json");
-    fuzz::ReadWith(assets, {data, size}, [&](Engine&) { MakeFighter("Fuzzed", Character::Named("fuzzed")); });
+    static const ParsedFiles files = fuzz::BakedFilesWith(assets);
+    fuzz::ReadAlone(assets, {data, size}, [&](Engine&) {
+        ReadFighterOf(*Character::Read("fuzzed", files));
+        MakeFighter("Fuzzed", std::make_shared<const Character>("fuzzed", files));
+    });
     return 0;
 }

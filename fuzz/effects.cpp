@@ -1,4 +1,6 @@
-// Any bytes as the file of combat effects: refused with a `DataError`, or effects that each emit particles.
+// Any bytes as the file of combat effects: refused with a `DataError` by their reader, or effects that each
+// emit particles.
+#include "content/cast/effects.h"
 #include "platform/scene/template.h"
 #include "support/harness.h"
 #include "support/json_mutator.h"
@@ -6,14 +8,14 @@
 extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size) {
     using namespace lanternfall;
     static const fuzz::AssetOverlay assets("effects/combat.json");
-    fuzz::ReadWith(assets, {data, size}, [&](Engine& engine) {
+    fuzz::ReadAlone(assets, {data, size}, [&](Engine& engine) {
+        const Effects effects = ReadEffects(Assets::Read("effects/combat.json"));
+        const Ref<const Material> material = MakeParticleMaterial();
         fuzz::PlayScene(
             engine,
-            [] {
-                for (const DataNode& effect : Assets::Read("effects/combat.json").Members()) {
-                    if (const auto made = Resources::Load<Template>("Effects/" + effect.Key()))
-                        made->Instantiate();
-                }
+            [&] {
+                for (const auto& [name, emitters] : effects)
+                    MakeEffect(name, emitters, material)->Instantiate();
             },
             8);
     });

@@ -1,5 +1,5 @@
-// Any bytes as the library of poses: refused with a `DataError`, or poses from which a character's moves are
-// baked.
+// Any bytes as the library of poses: refused with a `DataError` by the reader that the start-up check runs on a
+// character that uses them, or poses from which that character's moves are baked.
 #include "content/cast/character.h"
 #include "support/harness.h"
 #include "support/json_mutator.h"
@@ -7,6 +7,10 @@
 extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size) {
     using namespace lanternfall;
     static const fuzz::AssetOverlay assets("poses/library.json");
-    fuzz::ReadWith(assets, {data, size}, [&](Engine&) { Character::Named("villager"); });
+    static const ParsedFiles files = fuzz::BakedFilesWith(assets);
+    fuzz::ReadAlone(assets, {data, size}, [&](Engine&) {
+        Character::Read("villager", files);
+        Character("villager", files);
+    });
     return 0;
 }

@@ -10,6 +10,8 @@
 
 #include "content/content.h"
 #include "content/data/data_node.h"
+#include "content/data/kept.h"
+#include "content/scenery/place.h"
 #include "platform/log.h"
 #include "platform/scene/scenes.h"
 
@@ -19,7 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 
 /// Fills `copy` with links to what `original` holds, but for the first step of `path`: a folder of that name
-/// is mirrored in turn, and a file is left out for the fuzzer to write.
+/// is mirrored in turn, and a file is copied, if there is one, for the fuzzer to write over.
 void Mirror(const fs::path& original, const fs::path& copy, const fs::path& path) {
     const fs::path first = *path.begin();
     const fs::path rest = path.lexically_relative(first);
@@ -27,18 +29,41 @@ void Mirror(const fs::path& original, const fs::path& copy, const fs::path& path
         if (entry.path().filename() != first)
             fs::create_directory_symlink(entry.path(), copy / entry.path().filename());
     }
-    if (rest.empty() || rest == ".") return;
+    if (rest.empty() || rest == ".") {
+        if (fs::is_regular_file(original / first)) fs::copy_file(original / first, copy / first);
+        return;
+    }
     fs::create_directory(copy / first);
     Mirror(original / first, copy / first, rest);
 }
 
+/// The scene that `PlayScene` builds, listed once on each engine.
+std::function<void()>& FuzzedScene() {
+    static std::function<void()> build;
+    return build;
+}
+
+/// The engine of `InstalledOnce`. What a scene's builder throws leaves an engine that can only be destroyed, so
+/// it is spoiled while a scene is played, and replaced when a throw left it so.
+struct Run {
+    std::unique_ptr<Engine> Running;
+    bool Spoiled = false;
+};
+
+Run& TheRun() {
+    static Run run;
+    return run;
+}
+
 }  // namespace
 
-AssetOverlay::AssetOverlay(std::string path, std::string assets) {
+AssetOverlay::AssetOverlay(std::string path, std::string assets) : path_(std::move(path)) {
     folder_ = (fs::temp_directory_path() / "lanternfall-fuzz-XXXXXX").string();
     if (!mkdtemp(folder_.data())) throw std::runtime_error("cannot create " + folder_);
-    Mirror(fs::absolute(assets), folder_, path);
-    file_ = (fs::path(folder_) / path).string();
+    Mirror(fs::absolute(assets), folder_, path_);
+    file_ = (fs::path(folder_) / path_).string();
+    std::ifstream baked(file_, std::ios::binary);
+    baked_.assign(std::istreambuf_iterator<char>(baked), {});
 }
 
 AssetOverlay::~AssetOverlay() {
@@ -69,6 +94,47 @@ Engine& OfferOnly(const AssetOverlay& assets) {
     return *engine;
 }
 
+Engine& InstalledOnce(const AssetOverlay& assets) {
+    Run& run = TheRun();
+    if (run.Running && !run.Spoiled) return *run.Running;
+    run.Running.reset();
+    Log::SetSink([](LogLevel, std::string_view) {});
+    run.Running = std::make_unique<Engine>();
+    assets.Write(assets.Baked());
+    InstallCheckedContent(assets.Folder());
+    run.Spoiled = false;
+    return *run.Running;
+}
+
+ParsedFiles BakedFilesWith(const AssetOverlay& assets) {
+    return [baked = Kept<DataNode>(&Assets::Read), input = assets.Path()](std::string_view path) {
+        return path == input ? Assets::Read(path) : baked(path);
+    };
+}
+
+PropSources SharedSources(const AssetOverlay& assets) {
+    static const PropSources sources = [&] {
+        const PropSources warm{.Files = BakedFilesWith(assets), .Reads = std::make_shared<PropReads>()};
+        const std::string own = fs::path(assets.Path()).stem();
+        for (const std::string& name : Assets::List("places")) {
+            if (name != "common" && name != own)
+                Place(DataNode::Parse(R"({"place": ")" + name + R"("})", "places/" + name + ".json"), warm)
+                    .Props.ReadEach();
+        }
+        return warm;
+    }();
+    static const PropReads baked = *sources.Reads;
+    *sources.Reads = baked;
+    return sources;
+}
+
+void ReadAlone(const AssetOverlay& assets, std::string_view input, const std::function<void(Engine&)>& read) {
+    Engine& engine = InstalledOnce(assets);
+    assets.Write(input);
+    Refusing([&] { read(engine); });
+    Resources::UnloadUnused();
+}
+
 void Refusing(const std::function<void()>& read) {
     try {
         read();
@@ -83,10 +149,12 @@ struct BakedItems::Items {
     std::vector<nlohmann::ordered_json> Known;
     nlohmann::ordered_json::json_pointer Pointer;
 
-    /// The list in a file, or nothing.
+    /// The list or object in a file, or nothing.
     const nlohmann::ordered_json* ListIn(const nlohmann::ordered_json& file) const {
-        if (file.is_discarded() || !file.contains(Pointer) || !file.at(Pointer).is_array()) return nullptr;
-        return &file.at(Pointer);
+        if (file.is_discarded() || !file.contains(Pointer)) return nullptr;
+        const auto& found = file.at(Pointer);
+        if (!found.is_array() && !found.is_object()) return nullptr;
+        return &found;
     }
 };
 
@@ -120,10 +188,21 @@ void ReadWith(const AssetOverlay& assets, std::string_view input, const std::fun
     Refusing([&] { read(*StartWith(assets, input)); });
 }
 
-void PlayScene(Engine& engine, const std::function<void()>& build, int frames) {
-    Scenes::Add("fuzzed", build);
-    engine.LoadScene("fuzzed");
+void PlayScene(Engine& engine, std::string_view name, int frames) {
+    TheRun().Spoiled = true;
+    engine.LoadScene(name);
     for (int frame = 0; frame < frames; ++frame) engine.Frame(0.1f);
+    // An empty scene in its place, so that the next input meets nothing of this one.
+    if (Scenes::IndexOf("fuzzed") < 0) Scenes::Add("fuzzed", [] { FuzzedScene()(); });
+    FuzzedScene() = [] {};
+    engine.LoadScene("fuzzed");
+    TheRun().Spoiled = false;
+}
+
+void PlayScene(Engine& engine, const std::function<void()>& build, int frames) {
+    if (Scenes::IndexOf("fuzzed") < 0) Scenes::Add("fuzzed", [] { FuzzedScene()(); });
+    FuzzedScene() = build;
+    PlayScene(engine, "fuzzed", frames);
 }
 
 }  // namespace lanternfall::fuzz

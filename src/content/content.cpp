@@ -16,12 +16,6 @@ namespace {
 /// Builds a scene from its entry in the list of scenes.
 using SceneKind = void (*)(const DataNode& entry);
 
-void InstallSettings() {
-    for (const DataNode& setting : Assets::Read("settings.json").Members()) {
-        Application::SetSetting(setting.Key(), setting.Text());
-    }
-}
-
 void InstallScenes() {
     for (const DataNode& entry : Assets::Read("scenes.json").Items()) {
         const SceneKind build = entry["kind"].Choice<SceneKind>({
@@ -50,6 +44,12 @@ void Install(const std::string& assetFolder) {
 }
 
 }  // namespace
+
+void InstallSettings() {
+    for (const DataNode& setting : Assets::Read("settings.json").Members()) {
+        Application::SetSetting(setting.Key(), setting.Text());
+    }
+}
 
 void InstallContent(const std::string& assetFolder) {
     Install(assetFolder);

@@ -13,5 +13,7 @@ void InstallContent(const std::string& assetFolder);
 /// host that checks the folder on an engine of its own before it opens a window need not pay for the check
 /// twice.
 void InstallCheckedContent(const std::string& assetFolder);
+/// Gives the application the values of settings.json, as both do first.
+void InstallSettings();
 
 }  // namespace lanternfall

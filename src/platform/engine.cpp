@@ -111,6 +111,7 @@ void Engine::EndFrame() {
 void Engine::SwitchScene() {
     systems_->Canvases.ReleaseAll();
     systems_->Scene.Clear(Scene::Kept::Spare);
+    if (systems_->Options.ReturnFreedMemory) systems_->Options.ReturnFreedMemory();
     const std::vector<SceneObject*> survivors = SceneObject::All();
     Time::levelStart_ = Time::now_;
     unsteppedTime_ = 0;

@@ -24,6 +24,10 @@ struct EngineOptions {
     bool HasKeyboard = false;
     /// Gets only http and https links.
     std::function<void(const std::string& url)> OpenLink;
+    /// Runs between scenes, once the departing one is destroyed and before the next is built. An allocator that
+    /// keeps the pages that were freed gives them back here; else what one scene, or the check of the assets
+    /// before the first, left among them adds to the peak of the next.
+    std::function<void()> ReturnFreedMemory;
 };
 
 /// The engine layer as a host sees it: touches and a time step in, a draw list and sound commands out.

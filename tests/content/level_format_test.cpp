@@ -4,6 +4,7 @@
 
 #include "content/content.h"
 #include "content/data/assets.h"
+#include "content/data/kept.h"
 #include "content/levels/level.h"
 #include "content/levels/level_plan.h"
 #include "content/scenery/scenery.h"
@@ -226,6 +227,27 @@ TEST_F(LevelFormatTest, EveryPlaceBuildsEveryPropAndAStage) {
         EXPECT_GT(GetEngine().GetDrawList().Meshes.size(), 4u) << name;
         EXPECT_EQ(GetEngine().GetDrawList().Passes.at(0).Background, place.Sky.Fog);
     }
+}
+
+TEST_F(LevelFormatTest, APropThatPlacesReadAlikeIsReadOnceForTheCheckWithItsExtentButNoFacets) {
+    Assets::Open("assets");
+    const PropSources sources{.Files = Kept<DataNode>(&Assets::Read),
+                              .Reads = std::make_shared<PropReads>(),
+                              .Places = std::make_shared<std::map<const void*, std::shared_ptr<Place>>>()};
+    const auto user = [](const char* place) {
+        return DataNode::Parse(R"({"place": ")" + std::string(place) + "\"}", place);
+    };
+    const DataNode gorge = user("gorge");
+    Place built(gorge);
+    Place checked(gorge, sources);
+    Place other(user("fortress"), sources);
+    const Prop& read = built.Props.Require("brazier", gorge);
+    const Prop& shared = checked.Props.Require("brazier", gorge);
+    EXPECT_EQ(&other.Props.Require("brazier", gorge), &shared);
+    EXPECT_FALSE(read.Body.Facets.empty());
+    EXPECT_TRUE(shared.Body.Facets.empty());
+    EXPECT_TRUE(IsNear(shared.Extent.Size, read.Extent.Size));
+    EXPECT_TRUE(IsNear(shared.Extent.High(), read.Extent.High()));
 }
 
 /// The height of the ground a body would stand on, from above.

@@ -140,6 +140,20 @@ TEST_F(SceneTest, AfterALoadRequestOnlyKeptObjectsHearAnything) {
     EXPECT_EQ(Time::SinceLevelLoad(), 0);
 }
 
+TEST_F(SceneTest, TheHostGetsBackFreedMemoryBetweenTheDepartingSceneAndTheNext) {
+    Restart({.ReturnFreedMemory = [this] { Events.push_back("return"); }});
+    Scenes::Add("Next", [&] { AddProbe("new"); });
+    AddProbe("leaver");
+    RunFrames();
+    Events.clear();
+    Scenes::Load("Next");
+    RunFrames();
+    EXPECT_THAT(Events, ElementsAre("leaver.destroy", "return", "new.create"));
+    Events.clear();
+    GetEngine().LoadScene("Next");
+    EXPECT_THAT(Events, ElementsAre("new.destroy", "return", "new.create"));
+}
+
 TEST_F(SceneTest, AnUnknownSceneIsLoggedAndTheRunningOneStays) {
     AddProbe("a");
     Scenes::Load("nowhere");

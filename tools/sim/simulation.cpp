@@ -1,5 +1,7 @@
 #include "sim/simulation.h"
 
+#include <malloc.h>
+
 #include <chrono>
 #include <nlohmann/json.hpp>
 
@@ -62,7 +64,8 @@ Simulation::Simulation(SimOptions options)
         .ScreenWidth = options_.Width,
         .ScreenHeight = options_.Height,
         .Seed = options_.Seed,
-        .Storage = options_.PreferenceFile.empty() ? nullptr : MakeFileStorage(options_.PreferenceFile)});
+        .Storage = options_.PreferenceFile.empty() ? nullptr : MakeFileStorage(options_.PreferenceFile),
+        .ReturnFreedMemory = [] { malloc_trim(0); }});
     engine_->SetDrawing(false);
     InstallContent(options_.AssetFolder);
     SceneObject::Create("Game").Add<Game>();

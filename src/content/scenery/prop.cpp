@@ -111,7 +111,12 @@ std::shared_ptr<const Prop> PropLibrary::ReadShared(const DataNode& data) {
     } noting{*this};
     Colors.NoteNamesIn(&read.Colors);
     partsNoted_ = &read.Parts;
-    read.Model = std::make_shared<const Prop>(Read(data));
+    Prop model = Read(data);
+    // Nothing is built from a shared read, and the facets of every prop of every level would stay in memory
+    // until the check ends, which then leaves them as holes in the heap that play starts with. The extent that
+    // a plan asks for is measured already.
+    model.Body.Facets = std::vector<Facet>();
+    read.Model = std::make_shared<const Prop>(std::move(model));
     return reads.emplace_back(std::move(read)).Model;
 }
 

@@ -66,6 +66,7 @@ struct Prop {
 /// colours themselves may differ, so this serves a check that reads every level, not the building of one.
 struct PropReads {
     struct Read {
+        /// Without the facets of its body, which nothing builds; its extent is measured.
         std::shared_ptr<const Prop> Model;
         std::vector<std::string> Colors;
         /// Each with its entry, or null for none.

@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include <cstdio>
 #include <stdexcept>
 
@@ -108,7 +110,8 @@ void Play(const CommandLine& flags) {
     Window window(flags.Size, flags.Fullscreen);
     EngineOptions options{.Storage = OpenStorage(flags.PreferenceFile),
                           .HasKeyboard = true,
-                          .OpenLink = [](const std::string& url) { SDL_OpenURL(url.c_str()); }};
+                          .OpenLink = [](const std::string& url) { SDL_OpenURL(url.c_str()); },
+                          .ReturnFreedMemory = [] { malloc_trim(0); }};
     Runner runner(std::move(options), window.Pixels(), OpenSound());
     // `ChooseScene` has checked the folder.
     InstallCheckedContent(assets);
