@@ -69,11 +69,15 @@ fuzz() {
     # 2048 pixels a side, interlaced, in 16-bit colour and alpha.
     [[ $name == png || $name == ogg || $name == font ]] && limits+=(-malloc_limit_mb=512)
     # Each fuzzer runs in a working folder of its own, where its asset overlay is made and left if it crashes.
-    TMPDIR=$PWD/tmp "./fuzz-$name" "corpus/$name" "${dictionary[@]}" -max_total_time="$seconds" -timeout=30 \
+    TMPDIR=$work "./fuzz-$name" "corpus/$name" "${dictionary[@]}" -max_total_time="$seconds" -timeout=30 \
         "${limits[@]}" -artifact_prefix="findings/$name/" -print_final_stats=1 >"logs/$name.log" 2>&1
 }
 
 mkdir -p logs dictionaries tmp findings
+# The overlays are written for every input, and six fuzzers that write to the disk slow each other by a third, so
+# they lie in memory where the system offers a folder there.
+work=$(mktemp -d /dev/shm/lanternfall-fuzz.XXXXXX 2>/dev/null || echo "$PWD/tmp")
+echo "The asset overlays of the fuzzers lie in $work"
 names=()
 for entry in "${readers[@]}"; do
     read -r name pattern <<<"$entry"
@@ -96,6 +100,9 @@ while ((running > 0)); do
     wait -n || status=1
     running=$((running - 1))
 done
+
+# Empty unless a fuzzer crashed and left its overlay.
+rmdir "$work" 2>/dev/null || true
 
 printf '%-12s %10s %8s  %s\n' fuzzer runs exec/s result
 for name in "${names[@]}"; do
