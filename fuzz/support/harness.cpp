@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <set>
 #include <stdexcept>
 
 #include "content/content.h"
@@ -55,6 +57,13 @@ Run& TheRun() {
     return run;
 }
 
+/// Counts the inputs written in place of the overlay's file, so that what is parsed of one is not kept for the
+/// next.
+std::uint64_t& InputsWritten() {
+    static std::uint64_t written = 0;
+    return written;
+}
+
 }  // namespace
 
 AssetOverlay::AssetOverlay(std::string path, std::string assets) : path_(std::move(path)) {
@@ -79,6 +88,7 @@ void AssetOverlay::Write(std::string_view bytes) const {
 std::unique_ptr<Engine> StartWith(const AssetOverlay& assets, std::string_view input) {
     Log::SetSink([](LogLevel, std::string_view) {});
     assets.Write(input);
+    ++InputsWritten();
     auto engine = std::make_unique<Engine>();
     InstallContent(assets.Folder());
     return engine;
@@ -107,8 +117,29 @@ Engine& InstalledOnce(const AssetOverlay& assets) {
 }
 
 ParsedFiles BakedFilesWith(const AssetOverlay& assets) {
-    return [baked = Kept<DataNode>(&Assets::Read), input = assets.Path()](std::string_view path) {
-        return path == input ? Assets::Read(path) : baked(path);
+    // A reader asks for its own file once for each thing that it reads from there, such as each move of a file
+    // of moves, so parsing the input anew each time would take most of the run.
+    // A refusal is kept as well, for a reader may try the input again in other surroundings.
+    struct Input {
+        std::uint64_t Written = 0;
+        std::optional<DataNode> Parsed;
+        std::optional<DataError> Refused;
+    };
+    return [baked = Kept<DataNode>(&Assets::Read), input = assets.Path(),
+            parsed = std::make_shared<Input>()](std::string_view path) {
+        if (path != input) return baked(path);
+        if (parsed->Written != InputsWritten() || (!parsed->Parsed && !parsed->Refused)) {
+            parsed->Parsed.reset();
+            parsed->Refused.reset();
+            parsed->Written = InputsWritten();
+            try {
+                parsed->Parsed = Assets::Read(path);
+            } catch (const DataError& error) {
+                parsed->Refused = error;
+            }
+        }
+        if (parsed->Refused) throw *parsed->Refused;
+        return *parsed->Parsed;
     };
 }
 
@@ -131,6 +162,7 @@ PropSources SharedSources(const AssetOverlay& assets) {
 void ReadAlone(const AssetOverlay& assets, std::string_view input, const std::function<void(Engine&)>& read) {
     Engine& engine = InstalledOnce(assets);
     assets.Write(input);
+    ++InputsWritten();
     Refusing([&] { read(engine); });
     Resources::UnloadUnused();
 }
@@ -146,7 +178,8 @@ void Refusing(const std::function<void()>& read) {
 }
 
 struct BakedItems::Items {
-    std::vector<nlohmann::ordered_json> Known;
+    /// Each item as compact text, which finds it among hundreds at the cost of writing it.
+    std::set<std::string> Known;
     nlohmann::ordered_json::json_pointer Pointer;
 
     /// The list or object in a file, or nothing.
@@ -167,8 +200,9 @@ BakedItems::BakedItems(const std::vector<std::string>& files, std::string pointe
     for (const std::string& path : files) {
         std::ifstream file(path);
         const nlohmann::ordered_json parsed = ParseJson(std::string{std::istreambuf_iterator<char>(file), {}});
-        if (const auto* list = items_->ListIn(parsed))
-            items_->Known.insert(items_->Known.end(), list->begin(), list->end());
+        if (const auto* list = items_->ListIn(parsed)) {
+            for (const auto& item : *list) items_->Known.insert(item.dump());
+        }
     }
 }
 
@@ -178,8 +212,7 @@ std::vector<bool> BakedItems::Of(std::string_view input) const {
     std::vector<bool> known;
     const nlohmann::ordered_json parsed = ParseJson(input);
     if (const auto* list = items_->ListIn(parsed)) {
-        for (const auto& item : *list)
-            known.push_back(std::find(items_->Known.begin(), items_->Known.end(), item) != items_->Known.end());
+        for (const auto& item : *list) known.push_back(items_->Known.contains(item.dump()));
     }
     return known;
 }

@@ -52,8 +52,9 @@ Engine& OfferOnly(const AssetOverlay& assets);
 /// the whole run, unless a scene's builder threw, which leaves an engine that can only be replaced.
 Engine& InstalledOnce(const AssetOverlay& assets);
 
-/// The baked files, each parsed once for the whole run, but the overlay's file, which is parsed anew for each
-/// call: the files that the start-up check shares between its readers, with the input among them.
+/// The baked files, each parsed once for the whole run, but the overlay's file, which is parsed once for each
+/// input that `ReadAlone` writes: the files that the start-up check shares between its readers, with the input
+/// among them.
 ParsedFiles BakedFilesWith(const AssetOverlay& assets);
 
 /// What the start-up check reads places with: the files of `BakedFilesWith`, and the props of every baked
