@@ -40,11 +40,15 @@ Cut ReadCut(const DataNode& cut) {
                             {"side", Cut::Side}});
 }
 
+}  // namespace
+
 Ref<Resource> MakeFromRoster(const DataNode& entry) {
     if (!entry) return nullptr;
     if (entry.IsText()) return MakeFighter(entry.Key(), Character::Named(entry.Text()));
     return MakeDeadBody(entry.Key(), CutBody(*Character::Named(entry.At(0).Text()), ReadCut(entry.At(1))));
 }
+
+namespace {
 
 /// The bowman's arrow, laid along +z with its head at the origin.
 Ref<Resource> MakeArrow() {
@@ -168,14 +172,14 @@ std::vector<std::string> TemplatesOfCode() {
     return paths;
 }
 
-void CheckCast(const Files& files) {
+}  // namespace
+
+void CheckCast(const Character::Files& files) {
     for (const std::string& path : TemplatesOfCode()) CheckTemplate(path, files);
     for (const DataNode& folder : files(kRoster).Members()) {
         for (const DataNode& entry : folder.Members()) CheckRosterEntry(entry, files);
     }
 }
-
-}  // namespace
 
 void CheckFigure(const DataNode& character, const DataNode& clip, const ReadCharacters& cast,
                  const Character::Files& files) {

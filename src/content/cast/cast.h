@@ -9,6 +9,12 @@ namespace lanternfall {
 /// trail, sound, effect and camera shake that code or the roster will ask the cast for is resolved now, from
 /// the files alone: throws `DataError` for the first that is missing.
 void InstallCast();
+/// Resolves, from the files alone, every template that code or the roster will ask the cast for, as
+/// `InstallCast` does: throws `DataError` for the first that is missing, and for a roster entry whose character
+/// lacks a clip that its kind plays or names an unknown sound.
+void CheckCast(const Character::Files& files);
+/// The template of an entry of the roster: a fighter, or a dead body for [character, cut]; null for no entry.
+Ref<Resource> MakeFromRoster(const DataNode& entry);
 /// Every character of characters/, read but not built, by name.
 using ReadCharacters = std::map<std::string, Ref<const Character>>;
 
