@@ -15,7 +15,9 @@
 #include "content/data/kept.h"
 #include "content/scenery/place.h"
 #include "platform/log.h"
+#include "platform/scene/scene.h"
 #include "platform/scene/scenes.h"
+#include "platform/systems.h"
 
 namespace lanternfall::fuzz {
 namespace {
@@ -219,6 +221,15 @@ std::vector<bool> BakedItems::Of(std::string_view input) const {
 
 void ReadWith(const AssetOverlay& assets, std::string_view input, const std::function<void(Engine&)>& read) {
     Refusing([&] { read(*StartWith(assets, input)); });
+}
+
+void ListScenes(const std::function<void()>& list) {
+    Scene& scene = Systems::Current().Scene;
+    const bool running = scene.ActiveIndex >= 0;
+    scene.Listings.clear();
+    Scenes::Add("fuzzed", [] { FuzzedScene()(); });
+    if (running) scene.ActiveIndex = 0;
+    list();
 }
 
 void PlayScene(Engine& engine, std::string_view name, int frames) {

@@ -94,6 +94,10 @@ private:
     std::unique_ptr<Items> items_;
 };
 
+/// Replaces the engine's list of scenes with what `list` adds, after the empty scene that `PlayScene` leaves
+/// running, for a reader of the list itself.
+void ListScenes(const std::function<void()>& list);
+
 /// Builds a scene with `build` and plays a few frames of it, so that what the behaviours read at their start
 /// and in their first updates is also read. The scene is destroyed again.
 void PlayScene(Engine& engine, const std::function<void()>& build, int frames = 4);

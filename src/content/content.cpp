@@ -16,6 +16,8 @@ namespace {
 /// Builds a scene from its entry in the list of scenes.
 using SceneKind = void (*)(const DataNode& entry);
 
+}  // namespace
+
 void InstallScenes() {
     for (const DataNode& entry : Assets::Read("scenes.json").Items()) {
         const SceneKind build = entry["kind"].Choice<SceneKind>({
@@ -34,6 +36,8 @@ void InstallScenes() {
         Scenes::Add(entry["name"].Text(), [build, entry] { build(entry); });
     }
 }
+
+namespace {
 
 void Install(const std::string& assetFolder) {
     Assets::Open(assetFolder);

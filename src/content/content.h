@@ -15,5 +15,7 @@ void InstallContent(const std::string& assetFolder);
 void InstallCheckedContent(const std::string& assetFolder);
 /// Gives the application the values of settings.json, as both do first.
 void InstallSettings();
+/// Lists the scenes of scenes.json, each to be built by its kind, as both do last.
+void InstallScenes();
 
 }  // namespace lanternfall

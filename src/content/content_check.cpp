@@ -146,16 +146,24 @@ void CheckPlaces(const PropSources& sources) {
 
 void CheckScenes(const PropSources& sources, const ReadCharacters& cast) {
     const DataNode scenes = Assets::Read(kScenes);
-    for (const DataNode& entry : scenes.Items()) {
-        if (entry["next"]) CheckSceneLink(entry["next"]);
-        const std::string& kind = entry["kind"].Text();
-        if (kind == "level") CheckLevel(entry, sources);
-        if (kind == "comic") CheckComic(entry, sources, cast);
-        if (kind == "splash") ReadSplashEntry(entry);
-        if (kind == "dialog test") ReadDialogPages(entry);
-        if (kind == "service test") ReadServiceStore(entry);
-    }
+    for (const DataNode& entry : scenes.Items()) CheckSceneEntry(entry, sources, cast);
     CheckComicControls(sources.Files);
+    CheckScenesOfCode(scenes);
+}
+
+}  // namespace
+
+void CheckSceneEntry(const DataNode& entry, const PropSources& sources, const ReadCharacters& cast) {
+    if (entry["next"]) CheckSceneLink(entry["next"]);
+    const std::string& kind = entry["kind"].Text();
+    if (kind == "level") CheckLevel(entry, sources);
+    if (kind == "comic") CheckComic(entry, sources, cast);
+    if (kind == "splash") ReadSplashEntry(entry);
+    if (kind == "dialog test") ReadDialogPages(entry);
+    if (kind == "service test") ReadServiceStore(entry);
+}
+
+void CheckScenesOfCode(const DataNode& scenes) {
     const auto check = [&](std::string_view name) {
         if (Scenes::IndexOf(name) < 0)
             scenes.FailToHave("a scene \"" + std::string(name) + "\", which the game loads by that name");
@@ -163,8 +171,6 @@ void CheckScenes(const PropSources& sources, const ReadCharacters& cast) {
     for (const std::string_view name : kScenesOfCode) check(name);
     for (const std::string_view name : Game::kChapterScenes) check(name);
 }
-
-}  // namespace
 
 void CheckMedia() {
     for (const std::string& name : Assets::List("pictures", ".png")) Assets::Picture(name);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "content/cast/cast.h"
+#include "content/scenery/prop.h"
+
 namespace lanternfall {
 
 /// Reads the header of every picture, sound and piece of music, and the size of every font, as its first load
@@ -12,5 +15,11 @@ void CheckMedia();
 /// nothing, so that the game can refuse a damaged asset before it starts and then run without checks. It reads
 /// only the names of the other files and the texts of the data files. Throws `DataError` for the first fault.
 void CheckContent();
+
+/// What `CheckContent` reads of one entry of the list of scenes: the scene after it, and the files and values
+/// that the entry of a level, a comic, a splash screen, a dialog test or a service test names.
+void CheckSceneEntry(const DataNode& entry, const PropSources& sources, const ReadCharacters& cast);
+/// Refuses a list of scenes that lacks one that code loads by name.
+void CheckScenesOfCode(const DataNode& scenes);
 
 }  // namespace lanternfall
