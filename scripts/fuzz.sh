@@ -52,7 +52,12 @@ prepare() {
     rm -rf "corpus/$name" "findings/$name" && mkdir -p "corpus/$name" "findings/$name"
     for file in $( [[ -z $pattern ]] || (cd assets && compgen -G "$pattern")); do
         # Large files only slow each run; the small ones of a format cover it as well.
-        [[ -f assets/$file && $(stat -c %s "assets/$file") -le 40000 ]] && cp "assets/$file" "corpus/$name/"
+        [[ -f assets/$file && $(stat -c %s "assets/$file") -le 40000 ]] || continue
+        case $name in
+            # A file of props is read prop by prop, so each seed holds one, with what it uses.
+            props) python3 ../../scripts/split-units.py props "assets/$file" "corpus/$name" ;;
+            *) cp "assets/$file" "corpus/$name/" ;;
+        esac
     done
     [[ $name == preferences ]] &&
         echo '{"SinglePlayerMoney": 1200, "SurvivalCombo0": 2, "ChapterOnlyLevel": "level0", "ControlsButtonOffsetX": 1.5}' \
