@@ -14,7 +14,9 @@ extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size) {
     fuzz::OfferOnly(assets);
     assets.Write({data, size});
     OggReader stream(assets.File());
-    for (int piece = 0; piece < 4; ++piece) stream.Read(0.2f, true);
+    // Two of the host's pieces run past the end of every seed and loop, for the seeds are cut to their headers
+    // and first pages of sound.
+    for (int piece = 0; piece < 2; ++piece) stream.Read(0.2f, true);
     fuzz::Refusing([&] {
         const Ref<AudioClip> clip = Assets::Sound("fuzzed");
         if (clip) OggReader(clip->File).Read(std::min(clip->Length, kLongestWhole) + 0.1f, false);

@@ -8,6 +8,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-600}
 shift || true
 jobs=${FUZZ_JOBS:-6}
+ogg_length=8192
 
 scripts/install-packages.sh game fuzz
 scripts/build.sh fuzz
@@ -56,6 +57,9 @@ prepare() {
         case $name in
             # A file of props is read prop by prop, so each seed holds one, with what it uses.
             props) python3 ../../scripts/split-units.py props "assets/$file" "corpus/$name" ;;
+            # The faults of a decoder lie in its headers and in how it meets the first packets: a seed holds
+            # the headers, which take 3 KiB in the game's sounds, and a page of sound or more.
+            ogg) head -c "$ogg_length" "assets/$file" >"corpus/$name/$(basename "$file")" ;;
             *) cp "assets/$file" "corpus/$name/" ;;
         esac
     done
@@ -73,6 +77,9 @@ fuzz() {
     # picture can declare, and over the 32 MiB of rows that the decoder takes at once for an honest picture of
     # 2048 pixels a side, interlaced, in 16-bit colour and alpha.
     [[ $name == png || $name == ogg || $name == font ]] && limits+=(-malloc_limit_mb=512)
+    # Decoding a whole sound took most of each input, and a mutation past its first pages meets the same decoder
+    # on more of the same packets.
+    [[ $name == ogg ]] && limits+=(-max_len="$ogg_length")
     # Each fuzzer runs in a working folder of its own, where its asset overlay is made and left if it crashes.
     TMPDIR=$work "./fuzz-$name" "corpus/$name" "${dictionary[@]}" -max_total_time="$seconds" -timeout=30 \
         "${limits[@]}" -artifact_prefix="findings/$name/" -print_final_stats=1 >"logs/$name.log" 2>&1
