@@ -44,12 +44,14 @@ public:
 using ProbeMachine = ProbeMachineOn<AnimStateIdle>;
 
 /// Steps the machine in the updates, as `AnimComponent` does.
-class ProbeHost : public Behaviour {
+template <class Stepped = ProbeMachine>
+class ProbeHostOf : public Behaviour {
 public:
     void Update() override { Machine->UpdateAnimStates(); }
 
-    std::unique_ptr<ProbeMachine> Machine;
+    std::unique_ptr<Stepped> Machine;
 };
+using ProbeHost = ProbeHostOf<>;
 
 class Machines : public BodyTest {
 public:
@@ -216,11 +218,7 @@ TEST_F(Machines, AFighterSentOutAgainWaitsForHisFirstStepAfresh) {
 
 // Ended before its first step, a state takes its wait with it: the default state steps in every frame.
 TEST_F(Machines, AStateEndedWhileItWaitsLeavesNoWaitBehind) {
-    struct Host : Behaviour {
-        void Update() override { Machine->UpdateAnimStates(); }
-        std::unique_ptr<ProbeMachineOn<StandingProbe>> Machine;
-    };
-    Host& host = SceneObject::Create("Probe").Add<Host>();
+    auto& host = SceneObject::Create("Probe").Add<ProbeHostOf<ProbeMachineOn<StandingProbe>>>();
     host.Machine = std::make_unique<ProbeMachineOn<StandingProbe>>(Hero().Object().Get<Animation>(), &Hero());
     FrameSeconds = 1 / 144.0f;
     RunFrames(1);
