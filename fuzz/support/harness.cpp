@@ -14,6 +14,7 @@
 #include "content/data/data_node.h"
 #include "content/data/kept.h"
 #include "content/scenery/place.h"
+#include "content/scenery/scenery.h"
 #include "platform/log.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/scenes.h"
@@ -23,6 +24,8 @@ namespace lanternfall::fuzz {
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr const char* kSets = "comics/sets.json";
 
 /// Fills `copy` with links to what `original` holds, but for the first step of `path`: a folder of that name
 /// is mirrored in turn, and a file is copied, if there is one, for the fuzzer to write over.
@@ -147,17 +150,27 @@ ParsedFiles BakedFilesWith(const AssetOverlay& assets) {
 
 PropSources SharedSources(const AssetOverlay& assets) {
     static const PropSources sources = [&] {
-        const PropSources warm{.Files = BakedFilesWith(assets), .Reads = std::make_shared<PropReads>()};
+        const PropSources warm{.Files = BakedFilesWith(assets),
+                               .Reads = std::make_shared<PropReads>(),
+                               .Places = std::make_shared<std::map<const void*, std::shared_ptr<Place>>>()};
         const std::string own = fs::path(assets.Path()).stem();
         for (const std::string& name : Assets::List("places")) {
             if (name != "common" && name != own)
                 Place(DataNode::Parse(R"({"place": ")" + name + R"("})", "places/" + name + ".json"), warm)
                     .Props.ReadEach();
         }
+        // The comics' sets add props of their own, and the pages that return to a set share its place.
+        if (assets.Path() != kSets) {
+            for (const DataNode& set : warm.Files(kSets).Members())
+                ReadStage(set["stage"], warm).Setting->Props.ReadEach();
+        }
         return warm;
     }();
     static const PropReads baked = *sources.Reads;
+    // Places are kept by where their entries lie, so those of an earlier input, whose entries are gone, go too.
+    static const std::map<const void*, std::shared_ptr<Place>> bakedPlaces = *sources.Places;
     *sources.Reads = baked;
+    *sources.Places = bakedPlaces;
     return sources;
 }
 

@@ -58,9 +58,9 @@ Engine& InstalledOnce(const AssetOverlay& assets);
 ParsedFiles BakedFilesWith(const AssetOverlay& assets);
 
 /// What the start-up check reads places with: the files of `BakedFilesWith`, and the props of every baked
-/// place, read once for the whole run and shared as the check shares them between places. The input's own props
-/// are read anew for each call, for what an earlier input added to the shared reads is forgotten first. Props
-/// taken from here keep no facets: a library that builds takes only the files.
+/// place and comic set with the sets' places, read once for the whole run and shared as the check shares them.
+/// The input's own props and places are read anew for each call, for what an earlier input added is forgotten
+/// first. Props taken from here keep no facets: a library that builds takes only the files.
 PropSources SharedSources(const AssetOverlay& assets);
 
 /// What most fuzzers do: writes the input in place of the overlay's file and runs `read`, which hands it to its
