@@ -8,6 +8,7 @@ add_library(file_readers STATIC src/host/graphics/image.cpp src/host/graphics/ty
     src/host/graphics/font_check.cpp src/host/sound/ogg_reader.cpp src/host/sound/vorbis_headers.cpp src/host/web/stb.cpp)
 target_include_directories(file_readers PUBLIC src)
 target_link_libraries(file_readers PUBLIC platform)
+target_compile_options(file_readers PRIVATE -fsanitize-coverage-ignorelist=${CMAKE_SOURCE_DIR}/cmake/fuzz_coverage_ignore.txt)
 
 file(GLOB fuzzers CONFIGURE_DEPENDS fuzz/*.cpp)
 foreach(source ${fuzzers})
