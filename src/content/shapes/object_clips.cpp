@@ -22,7 +22,7 @@ void AddTrack(AnimationClip& clip, const DataNode& keys) {
         key.AllowOnly({"t", "at", "turn", "scale", "ease"});
         // Ten minutes is longer than any shake or turn of a page; a clip's length is the time of its last key.
         const float time = key["t"].FloatIn(0, 600);
-        if (time < 0 || time <= before) key["t"].Fail("a time from 0 on, later than the key before");
+        if (time <= before) key["t"].Fail("a time from 0 on, later than the key before");
         before = time;
         const Ease ease = ReadEase(key["ease"]);
         // Metres in a scene, or units of the screen for a comic's controls, which slide from well off it.
